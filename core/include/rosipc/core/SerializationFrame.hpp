@@ -1,0 +1,79 @@
+// The frame every message class and the reply follow with Boost.Serialization: class
+// version 1 and an export key under the qualified class name, one `serializeExplicit`
+// overload per archive kind forwarding to `serializeImpl`, a version gate, the base part
+// first as a name-value pair, then the fields. Also `writeIndent`, which begins every
+// diagnostic line.
+#pragma once
+
+#include <foundation/msg_svc/exchange/ArchiveKinds.hpp>
+
+#include <boost/serialization/access.hpp>
+#include <boost/serialization/base_object.hpp>
+#include <boost/serialization/export.hpp>
+#include <boost/serialization/nvp.hpp>
+#include <boost/serialization/tracking.hpp>
+#include <boost/serialization/version.hpp>
+#include <boost/serialization/void_cast.hpp>
+
+#include <ostream>
+
+namespace ros {
+namespace interprocess {
+namespace util {
+
+// The class version every message class and the reply are written at; an archive that
+// states another version for a class is not read into it.
+constexpr unsigned int kMessageClassVersion = 1;
+
+// Begins a diagnostic line: pads one blank to `count` with the stream's fill character,
+// so `count` blanks by default and one blank for a count of 1 or less.
+std::ostream& writeIndent(std::ostream& os, const int& count);
+
+namespace frame {
+
+// The base part of `self`: registers the base relation, then the `Base` part as a Boost
+// object in a name-value pair. Text and binary archives ignore the name.
+template <class Derived, class Base, class Archive>
+void serializeBase(Archive& ar, const char* pairName, Derived& self)
+{
+    boost::serialization::void_cast_register<Derived, Base>(static_cast<Derived*>(nullptr),
+                                                            static_cast<Base*>(nullptr));
+    ar& boost::serialization::make_nvp(pairName, boost::serialization::base_object<Base>(self));
+}
+
+} // namespace frame
+} // namespace util
+} // namespace interprocess
+} // namespace ros
+
+// In a class body: the eight `serializeExplicit` overloads and Boost's hook to them.
+#define ROSIPC_DECLARE_SERIALIZE_EXPLICIT() FOUNDATION_DECLARE_SERIALIZE_EXPLICIT()
+
+// In the family source, once per class: the eight overloads, each running `serializeImpl`
+// for its archive kind.
+#define ROSIPC_SERIALIZE_EXPLICIT_DEFINE_ONE(Class, Archive, direction)    \
+    void Class::serializeExplicit(Archive& ar, unsigned int version)      \
+    {                                                                      \
+        serializeImpl(ar, version);                                        \
+    }
+#define ROSIPC_DEFINE_SERIALIZE_EXPLICIT(Class) \
+    FOUNDATION_FOR_EACH_ARCHIVE(ROSIPC_SERIALIZE_EXPLICIT_DEFINE_ONE, Class)
+
+// At global scope after the class, with its fully qualified name (no leading "::"): class
+// version 1 and the export key, which is that name as written.
+#define ROSIPC_MESSAGE_TRAITS(QualifiedClass)                                                 \
+    BOOST_CLASS_VERSION(QualifiedClass, 1)                                                    \
+    BOOST_CLASS_EXPORT_KEY(QualifiedClass)                                                    \
+    static_assert(::boost::serialization::version<QualifiedClass>::value ==                   \
+                      ::ros::interprocess::util::kMessageClassVersion,                        \
+                  "messages travel at class version 1");                                      \
+    static_assert(::boost::serialization::tracking_level<QualifiedClass>::value ==            \
+                      ::boost::serialization::track_selectively,                              \
+                  "messages are tracked when saved through pointers");                        \
+    static_assert(::boost::serialization::implementation_level<QualifiedClass>::value ==      \
+                      ::boost::serialization::object_class_info,                              \
+                  "messages are written with their class information");
+
+// In the family source, once per class, after every archive header: the export, which
+// gives the class its pointer serializers so Boost can create it from its key.
+#define ROSIPC_MESSAGE_EXPORT(QualifiedClass) BOOST_CLASS_EXPORT_IMPLEMENT(QualifiedClass)
