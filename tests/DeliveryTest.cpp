@@ -3,6 +3,7 @@
 #include "support/ProbeMessages.hpp"
 
 #include <rosipc/core/HandlerInterfaces.hpp>
+#include <rosipc/core/ServerReplyMessage.hpp>
 
 #include <foundation/msg_svc/exchange/Transport.hpp>
 
@@ -81,7 +82,7 @@ TEST(Delivery, ReturnsTheHandlersResultUnchanged)
 
     EXPECT_TRUE(bothWordsZero(probe.deliver(holder)));
 
-    handler->result = std::make_shared<Reply>();
+    handler->result = std::make_shared<ros::interprocess::util::ServerReplyMessage>(1, "answer");
     const long before = handler->result.use_count();
     const DeliveryResult result = probe.deliver(holder);
     EXPECT_EQ(result.get(), handler->result.get());

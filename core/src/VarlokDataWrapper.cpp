@@ -3,15 +3,9 @@
 #include <foundation/msg_svc/exchange/ArchiveKinds.hpp>
 #include <foundation/varlokdata/protobuf/VARLOK_Array.pb.h>
 
-#include <boost/archive/binary_iarchive.hpp>
-#include <boost/archive/binary_oarchive.hpp>
+#include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
+
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
-#include <boost/archive/polymorphic_iarchive.hpp>
-#include <boost/archive/polymorphic_oarchive.hpp>
-#include <boost/archive/text_iarchive.hpp>
-#include <boost/archive/text_oarchive.hpp>
-#include <boost/archive/xml_iarchive.hpp>
-#include <boost/archive/xml_oarchive.hpp>
 
 #include <google/protobuf/io/zero_copy_stream.h>
 

@@ -26,6 +26,10 @@ namespace ros {
 namespace interprocess {
 namespace util {
 
+// What every payload of a message is: ROS messages, service requests and responses,
+// action goals, parameter values, quality-of-service settings, dependent libraries.
+using DataArrayVector = std::vector<foundation::varlokdata::Array>;
+
 // The largest encoding one array can have: protobuf neither writes nor parses a message
 // above 2^31 - 1 bytes, so a longer "PayLoadLength" can only come from a corrupt or
 // hostile archive and is rejected before anything is allocated for it.
@@ -49,7 +53,7 @@ private:
 
 class VarlokDataWrapper {
 public:
-    explicit VarlokDataWrapper(std::vector<foundation::varlokdata::Array>& data);
+    explicit VarlokDataWrapper(DataArrayVector& data);
     VarlokDataWrapper(const VarlokDataWrapper&) = delete;
     VarlokDataWrapper& operator=(const VarlokDataWrapper&) = delete;
 
@@ -62,7 +66,7 @@ public:
     BOOST_SERIALIZATION_SPLIT_MEMBER()
 
 private:
-    std::vector<foundation::varlokdata::Array>& data_;
+    DataArrayVector& data_;
     foundation::varlokdata::standalone::ClientArrayFactory factory_;
     foundation::varlokdata::protobuf::SerializationContext context_;
 };
@@ -70,7 +74,7 @@ private:
 // One field step of `serializeImpl`: the vector through a wrapper made for it, as a
 // name-value pair under the field's archive name.
 template <class Archive>
-void serializeArrays(Archive& ar, const char* name, std::vector<foundation::varlokdata::Array>& data)
+void serializeArrays(Archive& ar, const char* name, DataArrayVector& data)
 {
     VarlokDataWrapper wrapper(data);
     ar& boost::serialization::make_nvp(name, wrapper);

@@ -1,0 +1,151 @@
+// The catalog: one row per message class and the reply, written by hand from the
+// documented format. Each family adds its rows; the test bodies over the table check
+// every class in every archive kind.
+#pragma once
+
+#include <foundation/msg_svc/exchange/Message.hpp>
+#include <foundation/msg_svc/exchange/Reply.hpp>
+#include <foundation/msg_svc/exchange/Transport.hpp>
+
+#include <boost/serialization/extended_type_info_typeid.hpp>
+#include <boost/serialization/type_info_implementation.hpp>
+
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace rosipc_test {
+
+using foundation::msg_svc::exchange::ArchiveKind;
+
+// One field in archive order. For a scalar or string, `value` is the text an XML archive
+// holds for the sample; for a data-array vector, the number of arrays in the sample.
+struct CatalogField {
+    std::string name;
+    std::string value;
+    bool arrays = false;
+};
+
+inline CatalogField field(std::string name, std::string value) { return {std::move(name), std::move(value), false}; }
+inline CatalogField arrays(std::string name, std::size_t count)
+{
+    return {std::move(name), std::to_string(count), true};
+}
+
+// What a load through the base pointer gave: the class's export key (as Boost knows the
+// dynamic type), its diagnostic line at indent 0, and the object saved again as XML.
+struct Loaded {
+    std::string exportKey;
+    std::string line;
+    std::string xml;
+};
+
+struct CatalogRow {
+    std::string exportKey;
+    std::string basePair;
+    std::vector<CatalogField> fields;
+    std::string line;  // the sample's diagnostic line at indent 0
+    bool indented = true;  // whether the line begins with writeIndent
+
+    std::function<std::string(ArchiveKind)> saveSample;
+    std::function<std::string(int)> printSample;  // the sample's line at an indent
+    std::function<Loaded(const std::string&, ArchiveKind)> load;
+    std::function<std::string()> defaultXml;  // a default-constructed object as XML
+};
+
+const std::vector<CatalogRow>& catalog();
+
+namespace detail {
+
+template <class Base>
+std::string saveBase(const Base& object, ArchiveKind kind);
+template <>
+inline std::string saveBase(const foundation::msg_svc::exchange::Message& m, ArchiveKind kind)
+{
+    return foundation::msg_svc::exchange::saveMessage(m, kind);
+}
+template <>
+inline std::string saveBase(const foundation::msg_svc::exchange::Reply& r, ArchiveKind kind)
+{
+    return foundation::msg_svc::exchange::saveReply(r, kind);
+}
+
+template <class Base>
+std::unique_ptr<Base> loadBase(const std::string& archive, ArchiveKind kind);
+template <>
+inline std::unique_ptr<foundation::msg_svc::exchange::Message> loadBase(const std::string& archive,
+                                                                         ArchiveKind kind)
+{
+    return foundation::msg_svc::exchange::loadMessage(archive, kind);
+}
+template <>
+inline std::unique_ptr<foundation::msg_svc::exchange::Reply> loadBase(const std::string& archive,
+                                                                       ArchiveKind kind)
+{
+    return foundation::msg_svc::exchange::loadReply(archive, kind);
+}
+
+template <class Base>
+std::string keyOf(const Base& object)
+{
+    const auto* eti = boost::serialization::extended_type_info_typeid<Base>::get_const_instance()
+                          .get_derived_extended_type_info(object);
+    return eti != nullptr && eti->get_key() != nullptr ? eti->get_key() : "(unregistered)";
+}
+
+template <class Base>
+std::string lineOf(const Base& object, int indent)
+{
+    std::ostringstream os;
+    object.toString(os, indent);
+    return os.str();
+}
+
+} // namespace detail
+
+// A row for class T, whose objects travel through `Base` (Message or Reply).
+template <class Base, class T>
+CatalogRow row(std::string exportKey, std::string basePair, std::vector<CatalogField> fields,
+               std::string line, T sample)
+{
+    auto shared = std::make_shared<const T>(std::move(sample));
+    CatalogRow r{std::move(exportKey), std::move(basePair), std::move(fields), std::move(line),
+                 true, {}, {}, {}, {}};
+    r.saveSample = [shared](ArchiveKind kind) { return detail::saveBase<Base>(*shared, kind); };
+    r.printSample = [shared](int indent) { return detail::lineOf<Base>(*shared, indent); };
+    r.load = [](const std::string& archive, ArchiveKind kind) {
+        const std::unique_ptr<Base> loaded = detail::loadBase<Base>(archive, kind);
+        return Loaded{detail::keyOf<Base>(*loaded), detail::lineOf<Base>(*loaded, 0),
+                      detail::saveBase<Base>(*loaded, ArchiveKind::Xml)};
+    };
+    r.defaultXml = [] { return detail::saveBase<Base>(T(), ArchiveKind::Xml); };
+    return r;
+}
+
+template <class T>
+CatalogRow messageRow(std::string exportKey, std::string basePair, std::vector<CatalogField> fields,
+                      std::string line, T sample)
+{
+    return row<foundation::msg_svc::exchange::Message, T>(std::move(exportKey), std::move(basePair),
+                                                          std::move(fields), std::move(line),
+                                                          std::move(sample));
+}
+
+template <class T>
+CatalogRow replyRow(std::string exportKey, std::string basePair, std::vector<CatalogField> fields,
+                    std::string line, T sample)
+{
+    CatalogRow r = row<foundation::msg_svc::exchange::Reply, T>(
+        std::move(exportKey), std::move(basePair), std::move(fields), std::move(line), std::move(sample));
+    r.indented = false;
+    return r;
+}
+
+// The rows of each family.
+std::vector<CatalogRow> nodeRows();
+std::vector<CatalogRow> replyRows();
+
+} // namespace rosipc_test
