@@ -6,7 +6,8 @@ const std::vector<CatalogRow>& catalog()
 {
     static const std::vector<CatalogRow> rows = [] {
         std::vector<CatalogRow> all;
-        for (auto family : {nodeRows, replyRows}) {
+        for (auto family : {nodeRows, replyRows, publisherRows, subscriberRows, serviceRows, actionRows,
+                            parameterRows, transformRows}) {
             for (CatalogRow& r : family()) all.push_back(std::move(r));
         }
         return all;

@@ -147,5 +147,11 @@ CatalogRow replyRow(std::string exportKey, std::string basePair, std::vector<Cat
 // The rows of each family.
 std::vector<CatalogRow> nodeRows();
 std::vector<CatalogRow> replyRows();
+std::vector<CatalogRow> publisherRows();
+std::vector<CatalogRow> subscriberRows();
+std::vector<CatalogRow> serviceRows();
+std::vector<CatalogRow> actionRows();
+std::vector<CatalogRow> parameterRows();
+std::vector<CatalogRow> transformRows();
 
 } // namespace rosipc_test

@@ -1,0 +1,3 @@
+#include <rosipc/messages/PublisherMessages.hpp>
+
+#include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>

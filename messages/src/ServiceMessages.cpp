@@ -1,0 +1,3 @@
+#include <rosipc/messages/ServiceMessages.hpp>
+
+#include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>

@@ -1,0 +1,1 @@
+// Action messages: what the catalog does not cover.

@@ -1,0 +1,1 @@
+// Parameter messages: what the catalog does not cover.

@@ -1,0 +1,1 @@
+// Publisher messages: what the catalog does not cover.

@@ -1,0 +1,1 @@
+// Service messages: what the catalog does not cover.

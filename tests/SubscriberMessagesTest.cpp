@@ -1,0 +1,1 @@
+// Subscriber messages: what the catalog does not cover.

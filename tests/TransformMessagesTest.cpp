@@ -1,0 +1,1 @@
+// Transform messages: what the catalog does not cover.
