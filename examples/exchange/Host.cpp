@@ -1,0 +1,104 @@
+// The host's side: the requests of the demo, each with the reply it expects, and the loop
+// that sends them and checks what comes back.
+#include "Exchange.hpp"
+
+#include <rosipc/rosipc.hpp>
+
+#include <boost/serialization/extended_type_info_typeid.hpp>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+namespace rosipc {
+namespace exchange {
+
+namespace {
+
+using namespace ros::interprocess::util;
+using foundation::msg_svc::exchange::Message;
+using foundation::varlokdata::createArray;
+using foundation::varlokdata::createCharArray;
+
+struct Step {
+    std::unique_ptr<Message> request;
+    int expectedCode;
+    // The arrays the reply must begin with (the handler may add more after them).
+    DataArrayVector expectedData;
+    std::size_t expectedArrays;
+};
+
+std::vector<Step> demoSteps()
+{
+    const DataArrayVector name{createCharArray("chatter")};
+    const DataArrayVector info{createArray<double>({1, 3}, {1.0, 2.0, 3.0})};
+    std::vector<Step> steps;
+    steps.push_back({std::make_unique<CreateNodeMessage>("talker", "/demo", 0, 2, "/tmp/talker.log"), 1, {}, 0});
+    steps.push_back({std::make_unique<GetCurrentTimeMessage>(1, true), 0, {}, 1});
+    steps.push_back({std::make_unique<ResolveNameMessage>("chatter", name), 0, name, 2});
+    steps.push_back({std::make_unique<NodeInfoMessage>(1, info), 0, info, 1});
+    // Not served by the demo's ROS process: the reply says so with a negative code.
+    steps.push_back({std::make_unique<NodeIntrospectionMessage>(1, DataArrayVector{}), -1, {}, 0});
+    return steps;
+}
+
+// The class of a message as the archives name it, without its namespace.
+std::string className(const Message& message)
+{
+    const auto* type = boost::serialization::extended_type_info_typeid<Message>::get_const_instance()
+                           .get_derived_extended_type_info(message);
+    const std::string key = type != nullptr && type->get_key() != nullptr ? type->get_key() : "?";
+    return key.substr(key.rfind(':') + 1);
+}
+
+// Why `reply` is not what `step` expects, or an empty text.
+std::string mismatch(const Step& step, const foundation::msg_svc::exchange::Reply& reply)
+{
+    const auto* server = dynamic_cast<const ServerReplyMessage*>(&reply);
+    if (server == nullptr) return "the reply is no ServerReplyMessage";
+    if (server->returnCode() != step.expectedCode) {
+        return "return code " + std::to_string(server->returnCode()) + ", expected " +
+               std::to_string(step.expectedCode);
+    }
+    if (server->data().size() != step.expectedArrays) {
+        return std::to_string(server->data().size()) + " arrays, expected " + std::to_string(step.expectedArrays);
+    }
+    for (std::size_t i = 0; i < step.expectedData.size(); ++i) {
+        if (server->data()[i] != step.expectedData[i]) return "array " + std::to_string(i + 1) + " differs";
+    }
+    return "";
+}
+
+} // namespace
+
+int runHost(int fd, ArchiveKind kind, std::ostream& out)
+{
+    try {
+        int failures = 0;
+        for (const Step& step : demoSteps()) {
+            out << "host: sending " << className(*step.request);
+            step.request->toString(out, 0);
+            sendFrame(fd, FrameTag::Request, saveMessage(*step.request, kind));
+            std::optional<Frame> frame = receiveFrame(fd);
+            if (!frame) throw FrameError("the ROS process closed the connection before it replied");
+            if (frame->tag != FrameTag::Reply) throw FrameError("the ROS process sent a frame that is no reply");
+            const std::unique_ptr<foundation::msg_svc::exchange::Reply> reply = loadReply(frame->archive, kind);
+            out << "host: reply   ";
+            reply->toString(out, 0);
+            const std::string why = mismatch(step, *reply);
+            if (!why.empty()) {
+                out << "host: unexpected reply: " << why << std::endl;
+                ++failures;
+            }
+        }
+        out << "host: " << (failures == 0 ? "every reply as expected" : "some replies were not as expected")
+            << " (" << archiveKindName(kind) << " archives)" << std::endl;
+        return failures == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        out << "host: stopped: " << e.what() << std::endl;
+        return 1;
+    }
+}
+
+} // namespace exchange
+} // namespace rosipc
