@@ -59,6 +59,11 @@ TYPED_TEST(ExchangeInEveryKind, EveryRequestGetsTheReplyTheHostExpects)
               std::string::npos)
         << ros.text();
     EXPECT_NE(ros.text().find("ros:  received  Received Node name: chatter\n"), std::string::npos);
+    // What is published comes back as the subscription's callback, delivered on the host.
+    EXPECT_NE(host.str().find("host: callback SubscribeMessage\n               Handle: 100Callback: onChatter\n"),
+              std::string::npos)
+        << host.str();
+    EXPECT_NE(host.str().find("host: subscription callback with 1 arrays"), std::string::npos);
     // A request it does not serve is answered, not fatal.
     EXPECT_NE(host.str().find("Ret: -1ErrorInfo: this ROS process does not serve NodeIntrospectionMessage"),
               std::string::npos);

@@ -26,6 +26,32 @@ struct Step {
     // The arrays the reply must begin with (the handler may add more after them).
     DataArrayVector expectedData;
     std::size_t expectedArrays;
+    // How many callbacks the ROS process sends back before it replies.
+    std::size_t expectedCallbacks = 0;
+};
+
+// The host's handler of what the ROS process calls back with.
+class DemoReceiver : public RosReceiveServiceAPI {
+public:
+    explicit DemoReceiver(std::ostream& out) : out_(out) {}
+
+    DeliveryResult onMessage(const SubscribeMessage& m) override { return received("subscription", m.data()); }
+    DeliveryResult onMessage(const SvcServerCallbackMessage&) override { return received("service server", {}); }
+    DeliveryResult onMessage(const SvcClientCallbackMessage&) override { return received("service client", {}); }
+    DeliveryResult onMessage(const ActClientCallbackMessage&) override { return received("action client", {}); }
+
+    std::size_t count() const noexcept { return count_; }
+
+private:
+    DeliveryResult received(const char* what, const DataArrayVector& data)
+    {
+        ++count_;
+        out_ << "host: " << what << " callback with " << data.size() << " arrays" << std::endl;
+        return {};
+    }
+
+    std::ostream& out_;
+    std::size_t count_ = 0;
 };
 
 std::vector<Step> demoSteps()
@@ -39,6 +65,20 @@ std::vector<Step> demoSteps()
     steps.push_back({std::make_unique<NodeInfoMessage>(1, info), 0, info, 1});
     // Not served by the demo's ROS process: the reply says so with a negative code.
     steps.push_back({std::make_unique<NodeIntrospectionMessage>(1, DataArrayVector{}), -1, {}, 0});
+
+    // A subscription and a publisher on one topic: what is published comes back to the host
+    // as the subscription's callback.
+    const DataArrayVector hello{createCharArray("hello from the host")};
+    steps.push_back({std::make_unique<CreateSubscriberMessage>(1, "/demo", "chatter", "std_msgs/String", "onChatter",
+                                                               DataArrayVector{}, DataArrayVector{}, false),
+                     100, {}, 0});
+    steps.push_back({std::make_unique<StartStopSubscribeMessage>(100, 1, "default"), 0, {}, 0});
+    steps.push_back({std::make_unique<CreatePublisherMessage>(1, "/demo", "chatter", "std_msgs/String",
+                                                              DataArrayVector{}, DataArrayVector{}),
+                     101, {}, 0});
+    steps.push_back({std::make_unique<PublishMessage>(101, hello), 1, {}, 0, 1});
+    steps.push_back({std::make_unique<DeletePublisherMessage>(101, DataArrayVector{}), 0, {}, 0});
+    steps.push_back({std::make_unique<DeleteSubscriberMessage>(100, DataArrayVector{}), 0, {}, 0});
     return steps;
 }
 
@@ -75,17 +115,34 @@ int runHost(int fd, ArchiveKind kind, std::ostream& out)
 {
     try {
         int failures = 0;
+        const auto receiver = std::make_shared<DemoReceiver>(out);
+        const foundation::msg_svc::exchange::Actor<RosReceiveServiceAPI> actor(receiver);
         for (const Step& step : demoSteps()) {
-            out << "host: sending " << className(*step.request);
+            out << "host: sending " << className(*step.request) << '\n' << "             ";
             step.request->toString(out, 0);
             sendFrame(fd, FrameTag::Request, saveMessage(*step.request, kind));
-            std::optional<Frame> frame = receiveFrame(fd);
+            const std::size_t callbacksBefore = receiver->count();
+            std::optional<Frame> frame;
+            // Callbacks may come back while the request is handled; then its reply.
+            while ((frame = receiveFrame(fd)) && frame->tag == FrameTag::Callback) {
+                const std::unique_ptr<Message> callback = loadMessage(frame->archive, kind);
+                out << "host: callback " << className(*callback) << '\n' << "             ";
+                callback->toString(out, 0);
+                auto* delivery = dynamic_cast<foundation::msg_svc::exchange::ActorMessageAPI<RosReceiveServiceAPI>*>(
+                    callback.get());
+                if (delivery == nullptr) throw FrameError("the ROS process sent a request as a callback");
+                actor.receive(*delivery);
+            }
             if (!frame) throw FrameError("the ROS process closed the connection before it replied");
             if (frame->tag != FrameTag::Reply) throw FrameError("the ROS process sent a frame that is no reply");
             const std::unique_ptr<foundation::msg_svc::exchange::Reply> reply = loadReply(frame->archive, kind);
             out << "host: reply   ";
             reply->toString(out, 0);
-            const std::string why = mismatch(step, *reply);
+            std::string why = mismatch(step, *reply);
+            const std::size_t callbacks = receiver->count() - callbacksBefore;
+            if (why.empty() && callbacks != step.expectedCallbacks) {
+                why = std::to_string(callbacks) + " callbacks, expected " + std::to_string(step.expectedCallbacks);
+            }
             if (!why.empty()) {
                 out << "host: unexpected reply: " << why << std::endl;
                 ++failures;

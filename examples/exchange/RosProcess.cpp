@@ -7,6 +7,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace rosipc {
@@ -40,8 +41,13 @@ public:
 
 #undef ROSIPC_DEMO_UNSERVED
 
+// Sends a callback message to the host while a request is being handled.
+using CallbackSender = std::function<void(const Message&)>;
+
 class DemoRosService : public UnservedRosService {
 public:
+    explicit DemoRosService(CallbackSender sendCallback) : sendCallback_(std::move(sendCallback)) {}
+
     using UnservedRosService::onMessage;
 
     DeliveryResult onMessage(const CreateNodeMessage& m) override
@@ -70,10 +76,73 @@ public:
         return answer(0, "", data);
     }
 
+    // Publishers and subscribers: what is published on a topic goes back to the host
+    // through every started subscription of that topic.
+    DeliveryResult onMessage(const CreatePublisherMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        const long handle = nextHandle_++;
+        publishers_[handle] = m.topic();
+        return answer(static_cast<int>(handle), "");
+    }
+
+    DeliveryResult onMessage(const PublishMessage& m) override
+    {
+        const auto publisher = publishers_.find(m.handle());
+        if (publisher == publishers_.end()) return answer(-4, "no publisher " + std::to_string(m.handle()));
+        int delivered = 0;
+        for (const auto& [handle, subscriber] : subscribers_) {
+            if (subscriber.topic != publisher->second || !subscriber.started) continue;
+            sendCallback_(SubscribeMessage(handle, subscriber.callback, m.data()));
+            ++delivered;
+        }
+        return answer(delivered, "");
+    }
+
+    DeliveryResult onMessage(const DeletePublisherMessage& m) override
+    {
+        return publishers_.erase(m.handle()) == 1 ? answer(0, "")
+                                                  : answer(-4, "no publisher " + std::to_string(m.handle()));
+    }
+
+    DeliveryResult onMessage(const CreateSubscriberMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        const long handle = nextHandle_++;
+        subscribers_[handle] = Subscriber{m.topic(), m.callback(), false};
+        return answer(static_cast<int>(handle), "");
+    }
+
+    // Command 1 starts a subscription, 0 stops it.
+    DeliveryResult onMessage(const StartStopSubscribeMessage& m) override
+    {
+        const auto subscriber = subscribers_.find(m.handle());
+        if (subscriber == subscribers_.end()) return answer(-5, "no subscriber " + std::to_string(m.handle()));
+        if (m.command() != 0 && m.command() != 1) return answer(-6, "unknown command " + std::to_string(m.command()));
+        subscriber->second.started = m.command() == 1;
+        return answer(0, "");
+    }
+
+    DeliveryResult onMessage(const DeleteSubscriberMessage& m) override
+    {
+        return subscribers_.erase(m.handle()) == 1 ? answer(0, "")
+                                                   : answer(-5, "no subscriber " + std::to_string(m.handle()));
+    }
+
 private:
+    struct Subscriber {
+        std::string topic;
+        std::string callback;
+        bool started;
+    };
+
     bool knownNode(long handle) const { return handle >= 1 && static_cast<unsigned long>(handle) <= nodes_; }
 
+    CallbackSender sendCallback_;
     unsigned long nodes_ = 0;
+    long nextHandle_ = 100;
+    std::map<long, std::string> publishers_;
+    std::map<long, Subscriber> subscribers_;
 };
 
 } // namespace
@@ -81,7 +150,9 @@ private:
 int runRosProcess(int fd, ArchiveKind kind, std::ostream& out)
 {
     try {
-        const Actor<RosServiceAPI> actor(std::make_shared<DemoRosService>());
+        const Actor<RosServiceAPI> actor(std::make_shared<DemoRosService>([fd, kind](const Message& callback) {
+            sendFrame(fd, FrameTag::Callback, saveMessage(callback, kind));
+        }));
         while (const std::optional<Frame> frame = receiveFrame(fd)) {
             if (frame->tag != FrameTag::Request) throw FrameError("the host sent a frame that is no request");
             const std::unique_ptr<Message> message = loadMessage(frame->archive, kind);
