@@ -79,6 +79,25 @@ std::vector<Step> demoSteps()
     steps.push_back({std::make_unique<PublishMessage>(101, hello), 1, {}, 0, 1});
     steps.push_back({std::make_unique<DeletePublisherMessage>(101, DataArrayVector{}), 0, {}, 0});
     steps.push_back({std::make_unique<DeleteSubscriberMessage>(100, DataArrayVector{}), 0, {}, 0});
+
+    // Parameters: set one, read it back, list the names.
+    const DataArrayVector rate{createArray<double>({1, 1}, {10.0})};
+    steps.push_back({std::make_unique<SetParamMessage>(1, "/demo/rate", rate), 0, {}, 0});
+    steps.push_back({std::make_unique<GetParamMessage>(1, "/demo/rate"), 0, rate, 1});
+    steps.push_back({std::make_unique<GetParamNamesMessage>(1), 0, {createCharArray("/demo/rate")}, 1});
+    steps.push_back({std::make_unique<GetParamMessage>(1, "/demo/missing"), -7, {}, 0});
+
+    // A transform tree: send a transform, look it up, list the frames.
+    const DataArrayVector pose{createArray<double>({1, 7}, {1.0, 2.0, 0.5, 0.0, 0.0, 0.0, 1.0})};
+    steps.push_back({std::make_unique<CreateTfTreeMessage>(1, DataArrayVector{}), 102, {}, 0});
+    steps.push_back({std::make_unique<SendTransformMessage>(
+                         102, DataArrayVector{createCharArray("world"), createCharArray("base_link"), pose[0]}),
+                     0, {}, 0});
+    steps.push_back({std::make_unique<LookupTransformMessage>(102, "world", "base_link", 0, 0, 1, 0, DataArrayVector{}),
+                     0, pose, 1});
+    steps.push_back({std::make_unique<GetFramesMessage>(102, DataArrayVector{}), 0,
+                     {createCharArray("base_link"), createCharArray("world")}, 2});
+    steps.push_back({std::make_unique<DeleteTfTreeMessage>(102, DataArrayVector{}), 0, {}, 0});
     return steps;
 }
 

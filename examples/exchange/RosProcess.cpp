@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 #include <memory>
 
 namespace rosipc {
@@ -129,7 +131,82 @@ public:
                                                    : answer(-5, "no subscriber " + std::to_string(m.handle()));
     }
 
+    // Parameters: values by name, per process.
+    DeliveryResult onMessage(const SetParamMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        params_[m.paramName()] = m.value();
+        return answer(0, "");
+    }
+
+    DeliveryResult onMessage(const GetParamMessage& m) override
+    {
+        const auto param = params_.find(m.paramName());
+        if (param == params_.end()) return answer(-7, "no parameter " + m.paramName());
+        return answer(0, "", param->second);
+    }
+
+    DeliveryResult onMessage(const GetParamNamesMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        DataArrayVector names;
+        for (const auto& param : params_) names.push_back(createCharArray(param.first));
+        return answer(0, "", names);
+    }
+
+    // Transform trees: a transform is sent as its parent frame, its child frame and its
+    // seven numbers (translation, rotation quaternion), and looked up by the two frames.
+    DeliveryResult onMessage(const CreateTfTreeMessage& m) override
+    {
+        if (!knownNode(m.handle())) return answer(-3, "no node " + std::to_string(m.handle()));
+        const long handle = nextHandle_++;
+        trees_[handle];
+        return answer(static_cast<int>(handle), "");
+    }
+
+    DeliveryResult onMessage(const SendTransformMessage& m) override
+    {
+        const auto tree = trees_.find(m.handle());
+        if (tree == trees_.end()) return answer(-8, "no transform tree " + std::to_string(m.handle()));
+        if (m.data().size() != 3) return answer(-9, "a transform is a parent frame, a child frame and 7 numbers");
+        tree->second[{m.data()[0].bytes(), m.data()[1].bytes()}] = m.data()[2];
+        return answer(0, "");
+    }
+
+    DeliveryResult onMessage(const LookupTransformMessage& m) override
+    {
+        const auto tree = trees_.find(m.handle());
+        if (tree == trees_.end()) return answer(-8, "no transform tree " + std::to_string(m.handle()));
+        const auto transform = tree->second.find({m.targetFrame(), m.sourceFrame()});
+        if (transform == tree->second.end()) {
+            return answer(-10, "no transform from " + m.sourceFrame() + " to " + m.targetFrame());
+        }
+        return answer(0, "", {transform->second});
+    }
+
+    DeliveryResult onMessage(const GetFramesMessage& m) override
+    {
+        const auto tree = trees_.find(m.handle());
+        if (tree == trees_.end()) return answer(-8, "no transform tree " + std::to_string(m.handle()));
+        std::set<std::string> frames;
+        for (const auto& transform : tree->second) {
+            frames.insert(transform.first.first);
+            frames.insert(transform.first.second);
+        }
+        DataArrayVector names;
+        for (const std::string& frame : frames) names.push_back(createCharArray(frame));
+        return answer(0, "", names);
+    }
+
+    DeliveryResult onMessage(const DeleteTfTreeMessage& m) override
+    {
+        return trees_.erase(m.handle()) == 1 ? answer(0, "")
+                                             : answer(-8, "no transform tree " + std::to_string(m.handle()));
+    }
+
 private:
+    using Frames = std::pair<std::string, std::string>;  // parent, child
+
     struct Subscriber {
         std::string topic;
         std::string callback;
@@ -143,6 +220,8 @@ private:
     long nextHandle_ = 100;
     std::map<long, std::string> publishers_;
     std::map<long, Subscriber> subscribers_;
+    std::map<std::string, DataArrayVector> params_;
+    std::map<long, std::map<Frames, foundation::varlokdata::Array>> trees_;
 };
 
 } // namespace
