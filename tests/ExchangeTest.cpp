@@ -64,6 +64,10 @@ TYPED_TEST(ExchangeInEveryKind, EveryRequestGetsTheReplyTheHostExpects)
               std::string::npos)
         << host.str();
     EXPECT_NE(host.str().find("host: subscription callback with 1 arrays"), std::string::npos);
+    // The service's request and response and the action goal's three events come back too.
+    EXPECT_EQ(count(host.str(), "host: callback SvcServerCallbackMessage\n"), 1u);
+    EXPECT_EQ(count(host.str(), "host: callback SvcClientCallbackMessage\n"), 1u);
+    EXPECT_EQ(count(host.str(), "host: callback ActClientCallbackMessage\n"), 3u);
     // A request it does not serve is answered, not fatal.
     EXPECT_NE(host.str().find("Ret: -1ErrorInfo: this ROS process does not serve NodeIntrospectionMessage"),
               std::string::npos);

@@ -19,6 +19,7 @@ using namespace ros::interprocess::util;
 using foundation::msg_svc::exchange::Message;
 using foundation::varlokdata::createArray;
 using foundation::varlokdata::createCharArray;
+using foundation::varlokdata::createScalar;
 
 struct Step {
     std::unique_ptr<Message> request;
@@ -36,9 +37,15 @@ public:
     explicit DemoReceiver(std::ostream& out) : out_(out) {}
 
     DeliveryResult onMessage(const SubscribeMessage& m) override { return received("subscription", m.data()); }
-    DeliveryResult onMessage(const SvcServerCallbackMessage&) override { return received("service server", {}); }
-    DeliveryResult onMessage(const SvcClientCallbackMessage&) override { return received("service client", {}); }
-    DeliveryResult onMessage(const ActClientCallbackMessage&) override { return received("action client", {}); }
+    DeliveryResult onMessage(const SvcServerCallbackMessage& m) override
+    {
+        return received("service server", m.data());
+    }
+    DeliveryResult onMessage(const SvcClientCallbackMessage& m) override
+    {
+        return received("service client", m.data());
+    }
+    DeliveryResult onMessage(const ActClientCallbackMessage& m) override { return received("action client", m.data()); }
 
     std::size_t count() const noexcept { return count_; }
 
@@ -98,6 +105,38 @@ std::vector<Step> demoSteps()
     steps.push_back({std::make_unique<GetFramesMessage>(102, DataArrayVector{}), 0,
                      {createCharArray("base_link"), createCharArray("world")}, 2});
     steps.push_back({std::make_unique<DeleteTfTreeMessage>(102, DataArrayVector{}), 0, {}, 0});
+
+    // A service the host both serves and uses: its request reaches the host's server as a
+    // callback, the host's response reaches its client as a callback.
+    const DataArrayVector none;
+    steps.push_back({std::make_unique<CreateSvcServerMessage>(1, "/demo", "add_two_ints", "AddTwoInts", "onAddRequest",
+                                                              none, "default", none),
+                     103, {}, 0});
+    steps.push_back({std::make_unique<CreateSvcClientMessage>(1, "/demo", "add_two_ints", "AddTwoInts", "onAddResponse",
+                                                              none, "default", none),
+                     104, {}, 0});
+    steps.push_back({std::make_unique<IfSvcServerAvailableMessage>(104, 1000, none), 1, {}, 0});
+    steps.push_back({std::make_unique<RequestFromVkForSvcServerMessage>(
+                         104, DataArrayVector{createArray<std::int64_t>({1, 2}, {2, 3})}),
+                     0, {}, 0, 1});
+    steps.push_back({std::make_unique<ResponseFromVkForSvcServerMessage>(
+                         103, DataArrayVector{createArray<std::int64_t>({1, 1}, {5})}),
+                     0, {}, 0, 1});
+    steps.push_back({std::make_unique<DeleteSvcClientMessage>(104, none), 0, {}, 0});
+    steps.push_back({std::make_unique<DeleteSvcServerMessage>(103, none), 0, {}, 0});
+
+    // An action goal: its activation, feedback and result come back as callbacks.
+    const DataArrayVector fibonacci{createArray<std::int64_t>({1, 7}, {0, 1, 1, 2, 3, 5, 8})};
+    steps.push_back({std::make_unique<CreateTestActServerMessage>(1, "/demo", "fibonacci", "Fibonacci"), 105, {}, 0});
+    steps.push_back({std::make_unique<CreateActClientMessage>(1, "/demo", "fibonacci", "FibonacciClient", "onActive",
+                                                              "onFeedback", "onResult", "default", none),
+                     106, {}, 0});
+    steps.push_back({std::make_unique<WaitForActServerMessage>(106, 1000, none), 1, {}, 0});
+    steps.push_back({std::make_unique<SendGoalToActServerMessage>(106, DataArrayVector{createScalar<std::int32_t>(7)}),
+                     0, {}, 0, 3});
+    steps.push_back({std::make_unique<GetStateMessage>(106, none), 0, {createCharArray("SUCCEEDED")}, 1});
+    steps.push_back({std::make_unique<GetResultMessage>(106, none), 0, fibonacci, 1});
+    steps.push_back({std::make_unique<DeleteActClientMessage>(106, none), 0, {}, 0});
     return steps;
 }
 

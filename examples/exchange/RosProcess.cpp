@@ -4,7 +4,9 @@
 
 #include <rosipc/rosipc.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -204,8 +206,166 @@ public:
                                              : answer(-8, "no transform tree " + std::to_string(m.handle()));
     }
 
+    // Services: the host serves a service and uses it. A request from the host's client
+    // goes to the server as a callback to the host; the host's response goes to the client
+    // as a callback too.
+    DeliveryResult onMessage(const CreateSvcServerMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        const long handle = nextHandle_++;
+        servers_[handle] = Endpoint{m.serviceName(), m.serverCallback()};
+        return answer(static_cast<int>(handle), "");
+    }
+
+    DeliveryResult onMessage(const CreateSvcClientMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        const long handle = nextHandle_++;
+        clients_[handle] = Endpoint{m.serviceName(), m.clientCallback()};
+        return answer(static_cast<int>(handle), "");
+    }
+
+    DeliveryResult onMessage(const RequestFromVkForSvcServerMessage& m) override
+    {
+        const auto client = clients_.find(m.handle());
+        if (client == clients_.end()) return answer(-11, "no service client " + std::to_string(m.handle()));
+        const auto server = serverOf(client->second.service);
+        if (server == servers_.end()) return answer(-12, "no server for " + client->second.service);
+        pendingClient_ = client->first;
+        sendCallback_(SvcServerCallbackMessage(server->first, server->second.callback, m.data()));
+        return answer(0, "");
+    }
+
+    DeliveryResult onMessage(const ResponseFromVkForSvcServerMessage& m) override
+    {
+        if (servers_.count(m.handle()) == 0) return answer(-13, "no service server " + std::to_string(m.handle()));
+        const auto client = clients_.find(pendingClient_);
+        if (client == clients_.end()) return answer(-14, "no request is waiting for a response");
+        sendCallback_(SvcClientCallbackMessage(client->first, client->second.callback, m.data()));
+        pendingClient_ = 0;
+        return answer(0, "");
+    }
+
+    DeliveryResult onMessage(const IfSvcServerAvailableMessage& m) override
+    {
+        const auto client = clients_.find(m.handle());
+        if (client == clients_.end()) return answer(-11, "no service client " + std::to_string(m.handle()));
+        return answer(serverOf(client->second.service) != servers_.end() ? 1 : 0, "");
+    }
+
+    DeliveryResult onMessage(const DeleteSvcClientMessage& m) override
+    {
+        return clients_.erase(m.handle()) == 1 ? answer(0, "")
+                                               : answer(-11, "no service client " + std::to_string(m.handle()));
+    }
+
+    DeliveryResult onMessage(const DeleteSvcServerMessage& m) override
+    {
+        return servers_.erase(m.handle()) == 1 ? answer(0, "")
+                                               : answer(-13, "no service server " + std::to_string(m.handle()));
+    }
+
+    // Actions: the test action server computes a Fibonacci sequence of the goal's order;
+    // the goal's activation, feedback and result come back to the host as callbacks.
+    DeliveryResult onMessage(const CreateTestActServerMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        const long handle = nextHandle_++;
+        actionServers_[handle] = m.actionName();
+        return answer(static_cast<int>(handle), "");
+    }
+
+    DeliveryResult onMessage(const CreateActClientMessage& m) override
+    {
+        if (!knownNode(m.nodeHandle())) return answer(-3, "no node " + std::to_string(m.nodeHandle()));
+        const long handle = nextHandle_++;
+        actionClients_[handle] =
+            ActionClient{m.actionName(), m.onGoalActive(), m.onFeedbackReceived(), m.onResultReceived(), "PENDING", {}};
+        return answer(static_cast<int>(handle), "");
+    }
+
+    DeliveryResult onMessage(const WaitForActServerMessage& m) override
+    {
+        const auto client = actionClients_.find(m.handle());
+        if (client == actionClients_.end()) return answer(-15, "no action client " + std::to_string(m.handle()));
+        return answer(hasActionServer(client->second.action) ? 1 : 0, "");
+    }
+
+    DeliveryResult onMessage(const SendGoalToActServerMessage& m) override
+    {
+        const auto client = actionClients_.find(m.handle());
+        if (client == actionClients_.end()) return answer(-15, "no action client " + std::to_string(m.handle()));
+        if (!hasActionServer(client->second.action)) return answer(-16, "no server for " + client->second.action);
+        if (m.data().size() != 1 || m.data()[0].type() != foundation::varlokdata::ElementType::Int32 ||
+            m.data()[0].numberOfElements() != 1) {
+            return answer(-17, "a goal is the order of the sequence, one int32");
+        }
+        const std::int32_t order = m.data()[0].at<std::int32_t>(0);
+        ActionClient& c = client->second;
+        sendCallback_(ActClientCallbackMessage(client->first, c.onActive, {}));
+        std::vector<std::int64_t> sequence{0, 1};
+        for (std::int32_t i = 2; i < order; ++i) sequence.push_back(sequence[sequence.size() - 1] + sequence[sequence.size() - 2]);
+        sequence.resize(static_cast<std::size_t>(std::max(order, 0)));
+        const auto asArray = [](const std::vector<std::int64_t>& values) {
+            return foundation::varlokdata::createArray<std::int64_t>({1, values.size()}, values);
+        };
+        sendCallback_(ActClientCallbackMessage(client->first, c.onFeedback,
+                                               {asArray({sequence.begin(), sequence.begin() + sequence.size() / 2})}));
+        c.state = "SUCCEEDED";
+        c.result = {asArray(sequence)};
+        sendCallback_(ActClientCallbackMessage(client->first, c.onResult, c.result));
+        return answer(0, "");
+    }
+
+    DeliveryResult onMessage(const GetStateMessage& m) override
+    {
+        const auto client = actionClients_.find(m.handle());
+        if (client == actionClients_.end()) return answer(-15, "no action client " + std::to_string(m.handle()));
+        return answer(0, "", {createCharArray(client->second.state)});
+    }
+
+    DeliveryResult onMessage(const GetResultMessage& m) override
+    {
+        const auto client = actionClients_.find(m.handle());
+        if (client == actionClients_.end()) return answer(-15, "no action client " + std::to_string(m.handle()));
+        return answer(0, "", client->second.result);
+    }
+
+    DeliveryResult onMessage(const DeleteActClientMessage& m) override
+    {
+        return actionClients_.erase(m.handle()) == 1
+                   ? answer(0, "")
+                   : answer(-15, "no action client " + std::to_string(m.handle()));
+    }
+
 private:
     using Frames = std::pair<std::string, std::string>;  // parent, child
+
+    struct Endpoint {
+        std::string service;
+        std::string callback;
+    };
+
+    struct ActionClient {
+        std::string action;
+        std::string onActive;
+        std::string onFeedback;
+        std::string onResult;
+        std::string state;
+        DataArrayVector result;
+    };
+
+    std::map<long, Endpoint>::const_iterator serverOf(const std::string& service) const
+    {
+        return std::find_if(servers_.begin(), servers_.end(),
+                            [&](const auto& server) { return server.second.service == service; });
+    }
+
+    bool hasActionServer(const std::string& action) const
+    {
+        return std::any_of(actionServers_.begin(), actionServers_.end(),
+                           [&](const auto& server) { return server.second == action; });
+    }
 
     struct Subscriber {
         std::string topic;
@@ -222,6 +382,11 @@ private:
     std::map<long, Subscriber> subscribers_;
     std::map<std::string, DataArrayVector> params_;
     std::map<long, std::map<Frames, foundation::varlokdata::Array>> trees_;
+    std::map<long, Endpoint> servers_;
+    std::map<long, Endpoint> clients_;
+    long pendingClient_ = 0;
+    std::map<long, std::string> actionServers_;
+    std::map<long, ActionClient> actionClients_;
 };
 
 } // namespace
