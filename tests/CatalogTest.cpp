@@ -4,6 +4,7 @@
 // is the documented one.
 #include "catalog/Catalog.hpp"
 #include "support/ArchiveKinds.hpp"
+#include "support/ExportedClasses.hpp"
 #include "support/XmlElements.hpp"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,27 @@ TYPED_TEST(CatalogInEveryKind, LoadsBackAsTheSameClassWithTheSameFields)
         EXPECT_EQ(loaded.line, row.line);
         // Every field, the data arrays' blobs included, as XML sees them.
         EXPECT_EQ(loaded.xml, row.saveSample(ArchiveKind::Xml));
+    }
+}
+
+// A message loaded through its base is bound to the one interface that receives its
+// class, and delivering it runs exactly that class's handler operation, once, with the
+// loaded object, and returns the handler's result unchanged. (Where each operation sits in
+// its interface is checked against the virtual table elsewhere.)
+TYPED_TEST(CatalogInEveryKind, ReachesTheHandlerOperationOfItsOwnClassOnce)
+{
+    for (const CatalogRow& row : catalog()) {
+        if (!row.loadAndDeliver) continue;
+        SCOPED_TRACE(row.exportKey);
+        const std::string className = row.exportKey.substr(row.exportKey.rfind(':') + 1);
+        const Exported* exported = findExported(className);
+        ASSERT_NE(exported, nullptr);
+        const Delivery d = row.loadAndDeliver(row.saveSample(TypeParam::kind), TypeParam::kind);
+        EXPECT_EQ(d.boundToService, exported->receiver == Receiver::Service);
+        EXPECT_EQ(d.boundToReceiver, exported->receiver == Receiver::Callback);
+        EXPECT_EQ(d.operations, std::vector<std::string>{className});
+        EXPECT_TRUE(d.withTheLoadedObject);
+        EXPECT_TRUE(d.resultUnchanged);
     }
 }
 

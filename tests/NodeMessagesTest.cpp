@@ -1,6 +1,6 @@
-// Node messages: defaults, number limits, printing, and delivery.
+// Node messages: what the catalog does not cover: defaults, number limits and printing.
 #include "support/ArchiveKinds.hpp"
-#include "support/RecordingHandlers.hpp"
+#include "support/MessageTesting.hpp"
 
 #include <rosipc/messages/NodeMessages.hpp>
 
@@ -14,30 +14,9 @@ namespace rosipc_test {
 namespace {
 
 using namespace ros::interprocess::util;
-using foundation::msg_svc::exchange::ActorMessageAPI;
-using foundation::msg_svc::exchange::loadMessage;
 using foundation::msg_svc::exchange::Message;
-using foundation::msg_svc::exchange::saveMessage;
 using foundation::varlokdata::createCharArray;
 using foundation::varlokdata::createScalar;
-
-template <class T>
-std::string line(const T& message, int indent = 0)
-{
-    std::ostringstream os;
-    message.toString(os, indent);
-    return os.str();
-}
-
-template <class T, class P>
-std::unique_ptr<T> roundTrip(const T& message)
-{
-    std::unique_ptr<Message> loaded = loadMessage(saveMessage(message, P::kind), P::kind);
-    auto* typed = dynamic_cast<T*>(loaded.get());
-    if (typed == nullptr) return nullptr;
-    loaded.release();
-    return std::unique_ptr<T>(typed);
-}
 
 TEST(NodeMessages, ADefaultCreateNodeMessageStartsAtLogLevelMinusOne)
 {
@@ -77,7 +56,7 @@ TYPED_TEST(NodeMessagesInEveryKind, KeepDefaultsEmptyStringsAndTheLimitsOfTheirN
         CreateNodeMessage("a", "b", Int::max(), Int::min(), "c"),
     };
     for (const CreateNodeMessage& sent : nodes) {
-        const auto loaded = roundTrip<CreateNodeMessage, TypeParam>(sent);
+        const auto loaded = roundTrip(sent, TypeParam::kind);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->name(), sent.name());
         EXPECT_EQ(loaded->nameSpace(), sent.nameSpace());
@@ -86,26 +65,14 @@ TYPED_TEST(NodeMessagesInEveryKind, KeepDefaultsEmptyStringsAndTheLimitsOfTheirN
         EXPECT_EQ(loaded->logPath(), sent.logPath());
     }
     for (long handle : {Long::min(), -1L, 0L, Long::max()}) {
-        const auto loaded = roundTrip<GetCurrentTimeMessage, TypeParam>(GetCurrentTimeMessage(handle, false));
+        const auto loaded = roundTrip(GetCurrentTimeMessage(handle, false), TypeParam::kind);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->handle(), handle);
         EXPECT_FALSE(loaded->wallClockTime());
     }
-    const auto empty = roundTrip<NodeInfoMessage, TypeParam>(NodeInfoMessage(3, {}));
+    const auto empty = roundTrip(NodeInfoMessage(3, {}), TypeParam::kind);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->data().empty());
-}
-
-TYPED_TEST(NodeMessagesInEveryKind, ResolveNameReachesItsOwnHandlerOperationOnce)
-{
-    const ResolveNameMessage sent("/ns/name", {createCharArray("payload")});
-    std::unique_ptr<Message> loaded = loadMessage(saveMessage(sent, TypeParam::kind), TypeParam::kind);
-    auto handler = std::make_shared<RecordingService>();
-    dynamic_cast<ActorMessageAPI<RosServiceAPI>&>(*loaded).deliver(std::shared_ptr<RosServiceAPI>(handler));
-    ASSERT_EQ(handler->calls.size(), 1u);
-    EXPECT_EQ(handler->calls[0].operation, "ResolveNameMessage");
-    EXPECT_EQ(handler->calls[0].message, static_cast<const void*>(dynamic_cast<ResolveNameMessage*>(loaded.get())));
-    EXPECT_EQ(dynamic_cast<const ResolveNameMessage&>(*loaded).data(), sent.data());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Parameter messages: what the catalog does not cover: the default state in every archive
-// kind, printing that ignores the value, and delivery of each class to its own operation.
+// kind, and printing that ignores the value.
 #include "support/ArchiveKinds.hpp"
-#include "support/RecordingHandlers.hpp"
+#include "support/MessageTesting.hpp"
 
 #include <rosipc/messages/ParameterMessages.hpp>
 
@@ -19,20 +19,12 @@ namespace rosipc_test {
 namespace {
 
 using namespace ros::interprocess::util;
-using foundation::msg_svc::exchange::ActorMessageAPI;
 using foundation::msg_svc::exchange::ArchiveKind;
 using foundation::msg_svc::exchange::loadMessage;
 using foundation::msg_svc::exchange::Message;
 using foundation::msg_svc::exchange::saveMessage;
 using foundation::varlokdata::createCharArray;
 using foundation::varlokdata::createScalar;
-
-std::string line(const Message& message, int indent = 0)
-{
-    std::ostringstream os;
-    message.toString(os, indent);
-    return os.str();
-}
 
 template <class P>
 class ParameterMessagesInEveryKind : public ::testing::Test {};
@@ -72,36 +64,6 @@ TEST(ParameterMessages, SetParamPrintsTheLineOfGetParamWhateverItsValueHolds)
     EXPECT_EQ(line(SetParamMessage(-5, "rate", {})), line(get));
     EXPECT_EQ(line(SetParamMessage(-5, "rate", {createScalar(30.0), createCharArray("hz")})), line(get));
     EXPECT_EQ(line(get, 1), "   node: -5param: rate\n");
-}
-
-struct Delivery {
-    const char* operation;  // the class whose handler operation must run
-    std::shared_ptr<const Message> sample;
-};
-
-TYPED_TEST(ParameterMessagesInEveryKind, EachClassReachesItsOwnHandlerOperationOnceAfterALoad)
-{
-    const Delivery deliveries[] = {
-        {"GetParamMessage", std::make_shared<GetParamMessage>(1, "a")},
-        {"SetParamMessage", std::make_shared<SetParamMessage>(2, "b", DataArrayVector{createScalar(2)})},
-        {"GetParamNamesMessage", std::make_shared<GetParamNamesMessage>(3)},
-        {"HasParamMessage", std::make_shared<HasParamMessage>(4, "c")},
-        {"SearchParamMessage", std::make_shared<SearchParamMessage>(5, "d")},
-        {"DeleteParamMessage", std::make_shared<DeleteParamMessage>(6, "e")},
-    };
-    for (const Delivery& d : deliveries) {
-        SCOPED_TRACE(d.operation);
-        const std::unique_ptr<Message> loaded =
-            loadMessage(saveMessage(*d.sample, TypeParam::kind), TypeParam::kind);
-        ASSERT_NE(loaded, nullptr);
-        const Message& m = *loaded;
-        ASSERT_EQ(typeid(m), typeid(*d.sample));
-        auto handler = std::make_shared<RecordingService>();
-        dynamic_cast<ActorMessageAPI<RosServiceAPI>&>(*loaded).deliver(std::shared_ptr<RosServiceAPI>(handler));
-        ASSERT_EQ(handler->calls.size(), 1u);
-        EXPECT_EQ(handler->calls[0].operation, d.operation);
-        EXPECT_EQ(handler->calls[0].message, dynamic_cast<const void*>(loaded.get()));
-    }
 }
 
 } // namespace

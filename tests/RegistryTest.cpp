@@ -1,6 +1,7 @@
 // What the library registers: exactly the 50 message classes are exported, each loads by
 // its key alone and reaches its own handler operation; the two bases have type keys but
 // cannot be created from an archive.
+#include "support/ExportedClasses.hpp"
 #include "support/RecordingHandlers.hpp"
 
 #include <rosipc/core/ActorMessage.hpp>
@@ -28,67 +29,6 @@ using foundation::msg_svc::exchange::Message;
 using foundation::msg_svc::exchange::Reply;
 using ros::interprocess::util::RosReceiveServiceAPI;
 using ros::interprocess::util::RosServiceAPI;
-
-enum class Receiver { Service, Callback, None };
-
-struct Exported {
-    const char* className;
-    Receiver receiver;
-};
-
-// Every class the library exports, by hand; the requests in their handler order.
-const Exported kExported[] = {
-    {"CreateNodeMessage", Receiver::Service},
-    {"NodeInfoMessage", Receiver::Service},
-    {"GetCurrentTimeMessage", Receiver::Service},
-    {"NodeIntrospectionMessage", Receiver::Service},
-    {"CreatePublisherMessage", Receiver::Service},
-    {"PublishMessage", Receiver::Service},
-    {"DeletePublisherMessage", Receiver::Service},
-    {"CreateSubscriberMessage", Receiver::Service},
-    {"StartStopSubscribeMessage", Receiver::Service},
-    {"DeleteSubscriberMessage", Receiver::Service},
-    {"CreateSvcServerMessage", Receiver::Service},
-    {"CreateSvcClientMessage", Receiver::Service},
-    {"RequestFromVkForSvcServerMessage", Receiver::Service},
-    {"ResponseFromVkForSvcServerMessage", Receiver::Service},
-    {"ResponseFromVkOnErrorMessage", Receiver::Service},
-    {"ClientRequestTimeoutMessage", Receiver::Service},
-    {"DeleteSvcServerMessage", Receiver::Service},
-    {"IfSvcServerAvailableMessage", Receiver::Service},
-    {"DeleteSvcClientMessage", Receiver::Service},
-    {"CreateActClientMessage", Receiver::Service},
-    {"WaitForActServerMessage", Receiver::Service},
-    {"SendGoalToActServerMessage", Receiver::Service},
-    {"CancelGoalMessage", Receiver::Service},
-    {"CancelAllGoalMessage", Receiver::Service},
-    {"DeleteActClientMessage", Receiver::Service},
-    {"CreateTestActServerMessage", Receiver::Service},
-    {"ResolveNameMessage", Receiver::Service},
-    {"IsServerConnectedMessage", Receiver::Service},
-    {"GetStateMessage", Receiver::Service},
-    {"GetResultMessage", Receiver::Service},
-    {"GetParamMessage", Receiver::Service},
-    {"SetParamMessage", Receiver::Service},
-    {"GetParamNamesMessage", Receiver::Service},
-    {"HasParamMessage", Receiver::Service},
-    {"SearchParamMessage", Receiver::Service},
-    {"DeleteParamMessage", Receiver::Service},
-    {"CreateTfTreeMessage", Receiver::Service},
-    {"DeleteTfTreeMessage", Receiver::Service},
-    {"LookupTransformMessage", Receiver::Service},
-    {"SendTransformMessage", Receiver::Service},
-    {"GetFramesMessage", Receiver::Service},
-    {"GetBufferTimeMessage", Receiver::Service},
-    {"SetBufferTimeMessage", Receiver::Service},
-    {"CanTransformMessage", Receiver::Service},
-    {"LastUpdateMessage", Receiver::Service},
-    {"SubscribeMessage", Receiver::Callback},
-    {"SvcServerCallbackMessage", Receiver::Callback},
-    {"SvcClientCallbackMessage", Receiver::Callback},
-    {"ActClientCallbackMessage", Receiver::Callback},
-    {"ServerReplyMessage", Receiver::None},
-};
 
 std::string keyOf(const char* className) { return std::string("ros::interprocess::util::") + className; }
 

@@ -1,12 +1,10 @@
 // Subscriber messages: what the catalog does not cover: printing of defaults, of empty
 // values and of fields that are never printed, a default-constructed message as XML, the
-// limits of the numbers and both values of the flag in every archive kind, and delivery
-// of each class after a load, the callback to the host's interface.
+// limits of the numbers and both values of the flag in every archive kind.
 #include "support/ArchiveKinds.hpp"
-#include "support/RecordingHandlers.hpp"
+#include "support/MessageTesting.hpp"
 #include "support/XmlElements.hpp"
 
-#include <rosipc/core/ServerReplyMessage.hpp>
 #include <rosipc/messages/SubscriberMessages.hpp>
 
 #include <foundation/msg_svc/exchange/Transport.hpp>
@@ -26,30 +24,11 @@ namespace rosipc_test {
 namespace {
 
 using namespace ros::interprocess::util;
-using foundation::msg_svc::exchange::ActorMessageAPI;
-using foundation::msg_svc::exchange::loadMessage;
 using foundation::msg_svc::exchange::Message;
 using foundation::msg_svc::exchange::saveMessage;
 using foundation::varlokdata::createArray;
 using foundation::varlokdata::createCharArray;
 using foundation::varlokdata::createScalar;
-
-std::string line(const Message& message, int indent = 0)
-{
-    std::ostringstream os;
-    message.toString(os, indent);
-    return os.str();
-}
-
-template <class T, class P>
-std::unique_ptr<T> roundTrip(const T& message)
-{
-    std::unique_ptr<Message> loaded = loadMessage(saveMessage(message, P::kind), P::kind);
-    auto* typed = dynamic_cast<T*>(loaded.get());
-    if (typed == nullptr) return nullptr;
-    loaded.release();
-    return std::unique_ptr<T>(typed);
-}
 
 TEST(SubscriberMessages, PrintTheirLabelsBackToBackAndNothingOfTheirVectorsOrFlag)
 {
@@ -113,7 +92,7 @@ TYPED_TEST(SubscriberMessagesInEveryKind, KeepDefaultsEmptyValuesBothFlagsAndThe
         CreateSubscriberMessage(Long::max(), "/p", "/t", "C", "cb", one, two, false),
     };
     for (const CreateSubscriberMessage& sent : creates) {
-        const auto loaded = roundTrip<CreateSubscriberMessage, TypeParam>(sent);
+        const auto loaded = roundTrip(sent, TypeParam::kind);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->nodeHandle(), sent.nodeHandle());
         EXPECT_EQ(loaded->path(), sent.path());
@@ -126,12 +105,12 @@ TYPED_TEST(SubscriberMessagesInEveryKind, KeepDefaultsEmptyValuesBothFlagsAndThe
     }
 
     for (long handle : {Long::min(), -1L, 0L, 4294967296L, Long::max()}) {
-        const auto subscribe = roundTrip<SubscribeMessage, TypeParam>(SubscribeMessage(handle, "", two));
+        const auto subscribe = roundTrip(SubscribeMessage(handle, "", two), TypeParam::kind);
         ASSERT_NE(subscribe, nullptr);
         EXPECT_EQ(subscribe->handle(), handle);
         EXPECT_EQ(subscribe->callback(), "");
         EXPECT_EQ(subscribe->data(), two);
-        const auto remove = roundTrip<DeleteSubscriberMessage, TypeParam>(DeleteSubscriberMessage(handle, {}));
+        const auto remove = roundTrip(DeleteSubscriberMessage(handle, {}), TypeParam::kind);
         ASSERT_NE(remove, nullptr);
         EXPECT_EQ(remove->handle(), handle);
         EXPECT_TRUE(remove->data().empty());
@@ -139,95 +118,11 @@ TYPED_TEST(SubscriberMessagesInEveryKind, KeepDefaultsEmptyValuesBothFlagsAndThe
 
     for (int command : {Int::min(), -1, 0, Int::max()}) {
         const auto loaded =
-            roundTrip<StartStopSubscribeMessage, TypeParam>(StartStopSubscribeMessage(-4294967296L, command, "queue"));
+            roundTrip(StartStopSubscribeMessage(-4294967296L, command, "queue"), TypeParam::kind);
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->handle(), -4294967296L);
         EXPECT_EQ(loaded->command(), command);
         EXPECT_EQ(loaded->queue(), "queue");
-    }
-}
-
-// The operations of each interface in their binding order, as the handlers' overloads
-// record them.
-#define ROSIPC_TEST_NAME(Class) #Class,
-const std::vector<std::string> serviceOrder{ROSIPC_FOR_EACH_SERVICE_MESSAGE(ROSIPC_TEST_NAME)};
-const std::vector<std::string> callbackOrder{ROSIPC_FOR_EACH_CALLBACK_MESSAGE(ROSIPC_TEST_NAME)};
-#undef ROSIPC_TEST_NAME
-
-std::size_t positionIn(const std::vector<std::string>& order, const std::string& operation)
-{
-    return static_cast<std::size_t>(std::distance(order.begin(), std::find(order.begin(), order.end(), operation))) +
-           1;
-}
-
-struct Delivered {
-    std::vector<Call> calls;
-    DeliveryResult result;
-    DeliveryResult given;
-};
-
-// Delivers `message` with a fresh recording handler of interface Api; fails the test
-// when the message is not bound to Api.
-template <class Api, class Recorder>
-Delivered deliverTo(Message& message)
-{
-    auto* receiver = dynamic_cast<ActorMessageAPI<Api>*>(&message);
-    EXPECT_NE(receiver, nullptr);
-    if (receiver == nullptr) return {};
-    auto handler = std::make_shared<Recorder>();
-    handler->result = std::make_shared<ServerReplyMessage>(1, "handled");
-    Delivered out;
-    out.result = receiver->deliver(std::shared_ptr<Api>(handler));
-    out.calls = handler->calls;
-    out.given = handler->result;
-    return out;
-}
-
-struct DeliveryCase {
-    const char* operation;
-    bool callback;  // received by the host's RosReceiveServiceAPI, not by RosServiceAPI
-    std::size_t position;
-    std::function<std::unique_ptr<Message>()> make;
-};
-
-const std::vector<DeliveryCase>& deliveryCases()
-{
-    static const std::vector<DeliveryCase> cases{
-        {"CreateSubscriberMessage", false, 8,
-         [] {
-             return std::make_unique<CreateSubscriberMessage>(3, "/p", "/t", "C", "cb", DataArrayVector{},
-                                                              DataArrayVector{}, true);
-         }},
-        {"SubscribeMessage", true, 1,
-         [] { return std::make_unique<SubscribeMessage>(4, "cb", DataArrayVector{createCharArray("msg")}); }},
-        {"StartStopSubscribeMessage", false, 9, [] { return std::make_unique<StartStopSubscribeMessage>(4, 1, "q"); }},
-        {"DeleteSubscriberMessage", false, 10,
-         [] { return std::make_unique<DeleteSubscriberMessage>(4, DataArrayVector{}); }},
-    };
-    return cases;
-}
-
-// Each class, loaded through Message, reaches the operation of its own class on its own
-// interface once, with the loaded object itself, and hands back the handler's result; a
-// SubscribeMessage reaches the first operation of RosReceiveServiceAPI.
-TYPED_TEST(SubscriberMessagesInEveryKind, ReachTheirOwnHandlerOperationOnceAfterALoad)
-{
-    for (const DeliveryCase& c : deliveryCases()) {
-        SCOPED_TRACE(c.operation);
-        std::unique_ptr<Message> loaded = loadMessage(saveMessage(*c.make(), TypeParam::kind), TypeParam::kind);
-        ASSERT_NE(loaded, nullptr);
-        const bool toService = dynamic_cast<ActorMessageAPI<RosServiceAPI>*>(loaded.get()) != nullptr;
-        const bool toHost = dynamic_cast<ActorMessageAPI<RosReceiveServiceAPI>*>(loaded.get()) != nullptr;
-        EXPECT_EQ(toService, !c.callback);
-        EXPECT_EQ(toHost, c.callback);
-
-        const Delivered d = c.callback ? deliverTo<RosReceiveServiceAPI, RecordingReceiver>(*loaded)
-                                       : deliverTo<RosServiceAPI, RecordingService>(*loaded);
-        ASSERT_EQ(d.calls.size(), 1u);
-        EXPECT_EQ(d.calls[0].operation, c.operation);
-        EXPECT_EQ(positionIn(c.callback ? callbackOrder : serviceOrder, d.calls[0].operation), c.position);
-        EXPECT_EQ(d.calls[0].message, dynamic_cast<const void*>(loaded.get()));
-        EXPECT_EQ(d.result, d.given);
     }
 }
 

@@ -1,9 +1,9 @@
 // Transform-tree messages: what the catalog does not cover: the limits of handles and
 // times and awkward frame names in every archive kind, the buffer time's seconds and
 // nanoseconds under one archive name, the lookup and the can-transform request differing
-// only in their class, the default state, and delivery of each class to its own operation.
+// only in their class, and the default state.
 #include "support/ArchiveKinds.hpp"
-#include "support/RecordingHandlers.hpp"
+#include "support/MessageTesting.hpp"
 #include "support/XmlElements.hpp"
 
 #include <rosipc/messages/TransformMessages.hpp>
@@ -23,7 +23,6 @@ namespace rosipc_test {
 namespace {
 
 using namespace ros::interprocess::util;
-using foundation::msg_svc::exchange::ActorMessageAPI;
 using foundation::msg_svc::exchange::ArchiveKind;
 using foundation::msg_svc::exchange::loadMessage;
 using foundation::msg_svc::exchange::Message;
@@ -33,23 +32,6 @@ using foundation::varlokdata::createScalar;
 
 using UInt = std::numeric_limits<unsigned int>;
 using Long = std::numeric_limits<long>;
-
-std::string line(const Message& message, int indent = 0)
-{
-    std::ostringstream os;
-    message.toString(os, indent);
-    return os.str();
-}
-
-template <class T>
-std::unique_ptr<T> roundTrip(const T& message, ArchiveKind kind)
-{
-    std::unique_ptr<Message> loaded = loadMessage(saveMessage(message, kind), kind);
-    auto* typed = dynamic_cast<T*>(loaded.get());
-    if (typed == nullptr) return nullptr;
-    loaded.release();
-    return std::unique_ptr<T>(typed);
-}
 
 template <class P>
 class TransformMessagesInEveryKind : public ::testing::Test {};
@@ -167,40 +149,6 @@ TYPED_TEST(TransformMessagesInEveryKind, ADefaultConstructedMessageTravelsUnchan
         EXPECT_EQ(typeid(m), typeid(*c.message));
         EXPECT_EQ(line(m), c.line);
         EXPECT_EQ(saveMessage(m, ArchiveKind::Xml), saveMessage(*c.message, ArchiveKind::Xml));
-    }
-}
-
-struct Delivery {
-    const char* operation;  // the class whose handler operation must run
-    std::shared_ptr<const Message> sample;
-};
-
-TYPED_TEST(TransformMessagesInEveryKind, EachClassReachesItsOwnHandlerOperationOnceAfterALoad)
-{
-    const DataArrayVector data{createScalar(1)};
-    const Delivery deliveries[] = {
-        {"CreateTfTreeMessage", std::make_shared<CreateTfTreeMessage>(1, data)},
-        {"DeleteTfTreeMessage", std::make_shared<DeleteTfTreeMessage>(2, data)},
-        {"LookupTransformMessage", std::make_shared<LookupTransformMessage>(3, "t", "s", 1u, 2u, 3u, 4u, data)},
-        {"SendTransformMessage", std::make_shared<SendTransformMessage>(4, data)},
-        {"GetFramesMessage", std::make_shared<GetFramesMessage>(5, data)},
-        {"GetBufferTimeMessage", std::make_shared<GetBufferTimeMessage>(6, data)},
-        {"SetBufferTimeMessage", std::make_shared<SetBufferTimeMessage>(7, 8u, 9u, data)},
-        {"CanTransformMessage", std::make_shared<CanTransformMessage>(10, "t", "s", 1u, 2u, 3u, 4u, data)},
-        {"LastUpdateMessage", std::make_shared<LastUpdateMessage>(11, data)},
-    };
-    for (const Delivery& d : deliveries) {
-        SCOPED_TRACE(d.operation);
-        const std::unique_ptr<Message> loaded =
-            loadMessage(saveMessage(*d.sample, TypeParam::kind), TypeParam::kind);
-        ASSERT_NE(loaded, nullptr);
-        const Message& m = *loaded;
-        ASSERT_EQ(typeid(m), typeid(*d.sample));
-        auto handler = std::make_shared<RecordingService>();
-        dynamic_cast<ActorMessageAPI<RosServiceAPI>&>(*loaded).deliver(std::shared_ptr<RosServiceAPI>(handler));
-        ASSERT_EQ(handler->calls.size(), 1u);
-        EXPECT_EQ(handler->calls[0].operation, d.operation);
-        EXPECT_EQ(handler->calls[0].message, dynamic_cast<const void*>(loaded.get()));
     }
 }
 

@@ -3,6 +3,11 @@
 // every class in every archive kind.
 #pragma once
 
+#include "support/RecordingHandlers.hpp"
+
+#include <rosipc/core/ActorMessage.hpp>
+#include <rosipc/core/ServerReplyMessage.hpp>
+
 #include <foundation/msg_svc/exchange/Message.hpp>
 #include <foundation/msg_svc/exchange/Reply.hpp>
 #include <foundation/msg_svc/exchange/Transport.hpp>
@@ -35,6 +40,15 @@ inline CatalogField arrays(std::string name, std::size_t count)
     return {std::move(name), std::to_string(count), true};
 }
 
+// What delivering a loaded sample with a recording handler of each interface did.
+struct Delivery {
+    bool boundToService = false;   // the loaded object accepts a RosServiceAPI holder
+    bool boundToReceiver = false;  // ... a RosReceiveServiceAPI holder
+    std::vector<std::string> operations;  // the handler operations that ran
+    bool withTheLoadedObject = false;     // each was given the loaded object itself
+    bool resultUnchanged = false;         // deliver returned what the handler returned
+};
+
 // What a load through the base pointer gave: the class's export key (as Boost knows the
 // dynamic type), its diagnostic line at indent 0, and the object saved again as XML.
 struct Loaded {
@@ -54,6 +68,8 @@ struct CatalogRow {
     std::function<std::string(int)> printSample;  // the sample's line at an indent
     std::function<Loaded(const std::string&, ArchiveKind)> load;
     std::function<std::string()> defaultXml;  // a default-constructed object as XML
+    // Loads the archive through Message* and delivers the object; empty for the reply.
+    std::function<Delivery(const std::string&, ArchiveKind)> loadAndDeliver;
 };
 
 const std::vector<CatalogRow>& catalog();
@@ -96,6 +112,38 @@ std::string keyOf(const Base& object)
     return eti != nullptr && eti->get_key() != nullptr ? eti->get_key() : "(unregistered)";
 }
 
+template <class Api, class Recorder>
+void deliverWith(foundation::msg_svc::exchange::Message& message, Delivery& out)
+{
+    auto* receiver = dynamic_cast<foundation::msg_svc::exchange::ActorMessageAPI<Api>*>(&message);
+    if (receiver == nullptr) return;
+    auto handler = std::make_shared<Recorder>();
+    handler->result = std::make_shared<ros::interprocess::util::ServerReplyMessage>(7, "recorded");
+    const ros::interprocess::util::DeliveryResult result = receiver->deliver(std::shared_ptr<Api>(handler));
+    out.resultUnchanged = result == handler->result;
+    out.withTheLoadedObject = true;
+    for (const Call& call : handler->calls) {
+        out.operations.push_back(call.operation);
+        out.withTheLoadedObject = out.withTheLoadedObject && call.message == dynamic_cast<const void*>(&message);
+    }
+}
+
+inline Delivery loadAndDeliver(const std::string& archive, ArchiveKind kind)
+{
+    using ros::interprocess::util::RosReceiveServiceAPI;
+    using ros::interprocess::util::RosServiceAPI;
+    const std::unique_ptr<foundation::msg_svc::exchange::Message> loaded =
+        foundation::msg_svc::exchange::loadMessage(archive, kind);
+    Delivery out;
+    out.boundToService =
+        dynamic_cast<foundation::msg_svc::exchange::ActorMessageAPI<RosServiceAPI>*>(loaded.get()) != nullptr;
+    out.boundToReceiver =
+        dynamic_cast<foundation::msg_svc::exchange::ActorMessageAPI<RosReceiveServiceAPI>*>(loaded.get()) != nullptr;
+    deliverWith<RosServiceAPI, RecordingService>(*loaded, out);
+    deliverWith<RosReceiveServiceAPI, RecordingReceiver>(*loaded, out);
+    return out;
+}
+
 template <class Base>
 std::string lineOf(const Base& object, int indent)
 {
@@ -113,7 +161,7 @@ CatalogRow row(std::string exportKey, std::string basePair, std::vector<CatalogF
 {
     auto shared = std::make_shared<const T>(std::move(sample));
     CatalogRow r{std::move(exportKey), std::move(basePair), std::move(fields), std::move(line),
-                 true, {}, {}, {}, {}};
+                 true, {}, {}, {}, {}, {}};
     r.saveSample = [shared](ArchiveKind kind) { return detail::saveBase<Base>(*shared, kind); };
     r.printSample = [shared](int indent) { return detail::lineOf<Base>(*shared, indent); };
     r.load = [](const std::string& archive, ArchiveKind kind) {
@@ -129,9 +177,10 @@ template <class T>
 CatalogRow messageRow(std::string exportKey, std::string basePair, std::vector<CatalogField> fields,
                       std::string line, T sample)
 {
-    return row<foundation::msg_svc::exchange::Message, T>(std::move(exportKey), std::move(basePair),
-                                                          std::move(fields), std::move(line),
-                                                          std::move(sample));
+    CatalogRow r = row<foundation::msg_svc::exchange::Message, T>(
+        std::move(exportKey), std::move(basePair), std::move(fields), std::move(line), std::move(sample));
+    r.loadAndDeliver = detail::loadAndDeliver;
+    return r;
 }
 
 template <class T>
