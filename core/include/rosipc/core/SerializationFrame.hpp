@@ -5,6 +5,8 @@
 // diagnostic line.
 #pragma once
 
+#include <rosipc/core/Registrations.hpp>
+
 #include <foundation/msg_svc/exchange/ArchiveKinds.hpp>
 
 #include <boost/serialization/access.hpp>
