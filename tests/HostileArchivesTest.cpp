@@ -483,6 +483,22 @@ TYPED_TEST(HostileXmlTransport, AnArchiveCutInItsClosingTagIsAnInputStreamError)
     EXPECT_NO_THROW(loadMessage(archive.substr(0, tag + closing.size()), kind));
 }
 
+// Boost checks an end tag by reading the expected name as far as the tag is long, past the
+// name when the tag is longer; the transport reads fields by place and leaves tags be.
+TYPED_TEST(HostileXmlTransport, EndTagsAreNotCheckedAgainstTheFieldNames)
+{
+    const ArchiveKind kind = TypeParam::kind;
+    const CountedProbeMessage sent("probe", {createScalar(4.5)});
+    std::string archive = saveMessage(sent, kind);
+    const std::string tag = "</Name>";
+    archive.replace(archive.find(tag), tag.size(), "</" + std::string(300, 'N') + ">");
+    const std::unique_ptr<foundation::msg_svc::exchange::Message> loaded = loadMessage(archive, kind);
+    const auto* probe = dynamic_cast<const CountedProbeMessage*>(loaded.get());
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->name, "probe");
+    EXPECT_EQ(probe->data, sent.data);
+}
+
 TYPED_TEST(HostileXmlTransport, ArchivesBackToBackInOneStreamLoadOneAfterTheOther)
 {
     const ArchiveKind kind = TypeParam::kind;

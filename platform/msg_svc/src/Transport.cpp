@@ -68,10 +68,20 @@ void saveWith(std::ostream& os, const Base& object)
 // The archive a transport reads with: IArchive, watched where Boost reads the class of
 // the one object that a transport archive holds through a pointer. `Reader` is the
 // archive that reads the class: IArchive itself, or the one behind a polymorphic archive.
+template <class IArchive>
+constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArchive>;
+
+// Boost's XML reader checks an end tag against the name it expects by reading the name
+// as far as the tag is long, past the name's end when the tag is longer: a hostile tag
+// reads out of bounds. So the transport's XML readers leave end tags unchecked; like
+// Boost's text and binary readers they read the fields by their place in the archive.
+template <class IArchive>
+constexpr unsigned int kReaderFlags = kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : 0u;
+
 template <class IArchive, class Reader>
 class TransportReader final : public IArchive {
 public:
-    explicit TransportReader(std::istream& stream) : IArchive(stream) {}
+    explicit TransportReader(std::istream& stream) : IArchive(stream, kReaderFlags<IArchive>) {}
 
     // The class of the object, once Boost has read its key.
     const boost::serialization::extended_type_info* objectClass() const noexcept { return objectClass_; }
@@ -152,9 +162,6 @@ std::unique_ptr<Base> loadThrough(TransportReader<IArchive, Reader>& ia)
 // '>' as Boost would, and an archive cut inside it is an input stream error like any
 // other cut. The stream is then failed while the archive is destroyed, which has Boost
 // read nothing more, and given back in the state the tag left it.
-template <class IArchive>
-constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArchive>;
-
 void readClosingTag(std::istream& is)
 {
     using traits = std::istream::traits_type;
