@@ -463,6 +463,28 @@ TYPED_TEST(HostileTransport, AnArchiveHoldingANullPointerIsRefused)
 }
 
 template <class P>
+class HostileTextualTransport : public ::testing::Test {};
+using TextualPairs = ::testing::Types<TextPair, XmlPair, PolyTextPair, PolyXmlPair>;
+TYPED_TEST_SUITE(HostileTextualTransport, TextualPairs, ArchivePairNames);
+
+// Boost's limit, stated in the README: its base64 decoder raises its own error, which is
+// no archive_exception. The message is freed all the same.
+TYPED_TEST(HostileTextualTransport, MalformedBase64RaisesBoostsDataflowError)
+{
+    const ArchiveKind kind = TypeParam::kind;
+    const CountedProbeMessage sent("probe", {createScalar(5.5)});
+    std::string archive = saveMessage(sent, kind);
+    // The encoding stands on a line of its own: the last line of a text archive, the line
+    // after "PayLoadLength" in an XML archive.
+    const std::size_t line = isXml(kind) ? archive.find('\n', archive.find("</PayLoadLength>")) + 1
+                                         : archive.rfind('\n', archive.size() - 2) + 1;
+    archive[line] = '!';
+    const int alive = CountedProbeMessage::live;
+    EXPECT_THROW(loadMessage(archive, kind), boost::archive::iterators::dataflow_exception);
+    EXPECT_EQ(CountedProbeMessage::live, alive);
+}
+
+template <class P>
 class HostileXmlTransport : public ::testing::Test {};
 using XmlPairs = ::testing::Types<XmlPair, PolyXmlPair>;
 TYPED_TEST_SUITE(HostileXmlTransport, XmlPairs, ArchivePairNames);
