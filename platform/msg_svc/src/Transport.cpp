@@ -65,9 +65,6 @@ void saveWith(std::ostream& os, const Base& object)
     saveThrough(static_cast<Interface&>(oa), object);
 }
 
-// The archive a transport reads with: IArchive, watched where Boost reads the class of
-// the one object that a transport archive holds through a pointer. `Reader` is the
-// archive that reads the class: IArchive itself, or the one behind a polymorphic archive.
 template <class IArchive>
 constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArchive>;
 
@@ -78,6 +75,9 @@ constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArc
 template <class IArchive>
 constexpr unsigned int kReaderFlags = kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : 0u;
 
+// The archive a transport reads with: IArchive, watched where Boost reads the class of
+// the one object that a transport archive holds through a pointer. `Reader` is the
+// archive that reads the class: IArchive itself, or the one behind a polymorphic archive.
 template <class IArchive, class Reader>
 class TransportReader final : public IArchive {
 public:
