@@ -4,6 +4,9 @@
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
+#include <boost/archive/detail/archive_serializer_map.hpp>
+#include <boost/archive/detail/basic_iserializer.hpp>
+#include <boost/archive/detail/basic_pointer_iserializer.hpp>
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
 #include <boost/archive/polymorphic_binary_oarchive.hpp>
 #include <boost/archive/polymorphic_text_iarchive.hpp>
@@ -14,12 +17,15 @@
 #include <boost/archive/text_oarchive.hpp>
 #include <boost/archive/xml_iarchive.hpp>
 #include <boost/archive/xml_oarchive.hpp>
+#include <boost/serialization/extended_type_info.hpp>
 #include <boost/serialization/nvp.hpp>
 
 #include <array>
+#include <ios>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
 
 namespace foundation {
 namespace msg_svc {
@@ -52,14 +58,6 @@ void saveThrough(Archive& oa, const Base& object)
     oa << boost::serialization::make_nvp(rootName<Base>(), pointer);
 }
 
-template <class Archive, class Base>
-std::unique_ptr<Base> loadThrough(Archive& ia)
-{
-    Base* pointer = nullptr;
-    ia >> boost::serialization::make_nvp(rootName<Base>(), pointer);
-    return std::unique_ptr<Base>(pointer);
-}
-
 template <class OArchive, class Interface, class Base>
 void saveWith(std::ostream& os, const Base& object)
 {
@@ -67,11 +65,137 @@ void saveWith(std::ostream& os, const Base& object)
     saveThrough(static_cast<Interface&>(oa), object);
 }
 
-template <class IArchive, class Interface, class Base>
+template <class IArchive>
+constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArchive>;
+
+// Boost's XML reader checks an end tag against the name it expects by reading the name
+// as far as the tag is long, past the name's end when the tag is longer: a hostile tag
+// reads out of bounds. So the transport's XML readers leave end tags unchecked; like
+// Boost's text and binary readers they read the fields by their place in the archive.
+template <class IArchive>
+constexpr unsigned int kReaderFlags = kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : 0u;
+
+// The archive a transport reads with: IArchive, watched where Boost reads the class of
+// the one object that a transport archive holds through a pointer. `Reader` is the
+// archive that reads the class: IArchive itself, or the one behind a polymorphic archive.
+template <class IArchive, class Reader>
+class TransportReader final : public IArchive {
+public:
+    explicit TransportReader(std::istream& stream) : IArchive(stream, kReaderFlags<IArchive>) {}
+
+    // The class of the object, once Boost has read its key.
+    const boost::serialization::extended_type_info* objectClass() const noexcept { return objectClass_; }
+
+private:
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
+    // Boost takes the class id of a pointer from the archive as an index into its table
+    // of the archive's classes without checking it, so an id that no class of the archive
+    // has reads out of bounds. The first class id of a transport archive is that of its
+    // first class, 0, or that of the null pointer, -1; anything else is refused before
+    // Boost uses it.
+    void vload(boost::archive::class_id_type& id) override
+    {
+        static_cast<Reader&>(*this) >> id;
+        if (classIdRead_) return;
+        classIdRead_ = true;
+        const boost::archive::class_id_type& read = id;
+        const int value = read;
+        if (value != 0 && value != -1) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::unregistered_class,
+                                                    "class id of no class in the archive");
+        }
+    }
+
+    void vload(boost::archive::class_name_type& key) override
+    {
+        static_cast<Reader&>(*this) >> key;
+        if (objectClass_ == nullptr) {
+            const char* read = key.t;
+            objectClass_ = boost::serialization::extended_type_info::find(read);
+        }
+    }
+#pragma GCC diagnostic pop
+
+    bool classIdRead_ = false;
+    const boost::serialization::extended_type_info* objectClass_ = nullptr;
+};
+
+// Boost 1.74 creates the object of a pointer and stores its address in the pointer before
+// it reads the object's fields; when they fail, or when the class turns out not to derive
+// from the base asked for, it neither frees the object nor hands it over. The object is
+// then one of the class whose key Boost read, and constructed: Boost runs the default
+// constructor, which for the classes a transport carries cannot fail, before it reads
+// anything. Every such class derives from its base alone, so the pointer holds the
+// object's own address whether or not Boost got to cast it to the base. Its class's
+// serializer for the archive kind destroys it.
+template <class Interface, class Base>
+void destroyCreated(const boost::serialization::extended_type_info* type, Base* pointer) noexcept
+{
+    if (pointer == nullptr || type == nullptr) return;
+    const auto* serializer = static_cast<const boost::archive::detail::basic_pointer_iserializer*>(
+        boost::archive::detail::archive_serializer_map<Interface>::find(*type));
+    if (serializer != nullptr) serializer->get_basic_serializer().destroy(static_cast<void*>(pointer));
+}
+
+template <class Interface, class Base, class IArchive, class Reader>
+std::unique_ptr<Base> loadThrough(TransportReader<IArchive, Reader>& ia)
+{
+    Base* pointer = nullptr;
+    try {
+        static_cast<Interface&>(ia) >> boost::serialization::make_nvp(rootName<Base>(), pointer);
+    } catch (...) {
+        destroyCreated<Interface>(ia.objectClass(), pointer);
+        throw;
+    }
+    // An archive written by a transport always holds an object.
+    if (pointer == nullptr) {
+        throw boost::archive::archive_exception(boost::archive::archive_exception::unregistered_class,
+                                                "the archive holds a null pointer");
+    }
+    return std::unique_ptr<Base>(pointer);
+}
+
+// Boost's XML reader reads the closing tag of the archive in its destructor, and raises
+// from there when the input ends before the tag does: the process terminates. So the
+// transport reads that tag itself while the archive is alive, up to and including its
+// '>' as Boost would, and an archive cut inside it is an input stream error like any
+// other cut. The stream is then failed while the archive is destroyed, which has Boost
+// read nothing more, and given back in the state the tag left it.
+void readClosingTag(std::istream& is)
+{
+    using traits = std::istream::traits_type;
+    if (is.fail()) return;  // Boost reads nothing from a failed stream either
+    for (;;) {
+        const traits::int_type c = is.get();
+        if (traits::eq_int_type(c, traits::eof())) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+        }
+        if (traits::eq_int_type(c, traits::to_int_type('>'))) return;
+    }
+}
+
+template <class IArchive, class Interface, class Base, class Reader = IArchive>
 std::unique_ptr<Base> loadWith(std::istream& is)
 {
-    IArchive ia(is);
-    return loadThrough<Interface, Base>(static_cast<Interface&>(ia));
+    std::unique_ptr<Base> loaded;
+    std::ios::iostate after = std::ios::goodbit;
+    const std::ios::iostate thrown = is.exceptions();
+    {
+        TransportReader<IArchive, Reader> ia(is);
+        loaded = loadThrough<Interface, Base>(ia);
+        if constexpr (kXmlReader<IArchive>) {
+            readClosingTag(is);
+            after = is.rdstate();
+            is.exceptions(std::ios::goodbit);
+            is.setstate(std::ios::failbit);
+        }
+    }
+    if constexpr (kXmlReader<IArchive>) {
+        is.clear(after);
+        is.exceptions(thrown);
+    }
+    return loaded;
 }
 
 [[noreturn]] void unknownKind()
@@ -106,11 +230,11 @@ std::unique_ptr<Base> loadAny(std::istream& is, ArchiveKind kind)
     case ArchiveKind::Text: return loadWith<ba::text_iarchive, ba::text_iarchive, Base>(is);
     case ArchiveKind::Xml: return loadWith<ba::xml_iarchive, ba::xml_iarchive, Base>(is);
     case ArchiveKind::PolymorphicBinary:
-        return loadWith<ba::polymorphic_binary_iarchive, ba::polymorphic_iarchive, Base>(is);
+        return loadWith<ba::polymorphic_binary_iarchive, ba::polymorphic_iarchive, Base, ba::binary_iarchive>(is);
     case ArchiveKind::PolymorphicText:
-        return loadWith<ba::polymorphic_text_iarchive, ba::polymorphic_iarchive, Base>(is);
+        return loadWith<ba::polymorphic_text_iarchive, ba::polymorphic_iarchive, Base, ba::text_iarchive>(is);
     case ArchiveKind::PolymorphicXml:
-        return loadWith<ba::polymorphic_xml_iarchive, ba::polymorphic_iarchive, Base>(is);
+        return loadWith<ba::polymorphic_xml_iarchive, ba::polymorphic_iarchive, Base, ba::xml_iarchive>(is);
     }
     unknownKind();
 }
