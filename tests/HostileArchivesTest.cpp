@@ -236,22 +236,14 @@ bool isBinaryString(const PairSpan& span, const CatalogField& field, const XmlEl
     return !field.arrays && span.end - span.begin == 8 + element.text.size();
 }
 
-// A flag in a binary archive is one byte.
-bool isBinaryFlag(const PairSpan& span, const CatalogField& field)
-{
-    return !field.arrays && span.end - span.begin == 1;
-}
-
 template <class P>
 class HostileBinaryArchives : public ::testing::Test {};
 using BinaryPairs = ::testing::Types<BinaryPair, PolyBinaryPair>;
 TYPED_TEST_SUITE(HostileBinaryArchives, BinaryPairs, ArchivePairNames);
 
 // Changing any one byte gives an error or a message of a registered class that saves and
-// loads back as itself. Two kinds of byte are left out, both limits of Boost's binary
-// reader that the README states: a string's length, since Boost sizes a string to its
-// claimed length before reading it, and a flag, since Boost copies the byte into the
-// bool unchecked, so any value but 0 and 1 gives a bool that no code may read.
+// loads back as itself. A string's length is left out, a limit of Boost's binary reader
+// that the README states: Boost sizes a string to its claimed length before reading it.
 TYPED_TEST(HostileBinaryArchives, ACorruptByteRaisesOrYieldsAMessageThatTravelsAgain)
 {
     const ArchiveKind kind = TypeParam::kind;
@@ -266,7 +258,6 @@ TYPED_TEST(HostileBinaryArchives, ACorruptByteRaisesOrYieldsAMessageThatTravelsA
             if (isBinaryString(spans[i], row.fields[i], sampleFields[i])) {
                 for (std::size_t b = 0; b < 8; ++b) leftOut.insert(spans[i].begin + b);
             }
-            if (isBinaryFlag(spans[i], row.fields[i])) leftOut.insert(spans[i].begin);
         }
 
         std::size_t loaded = 0, failed = 0;

@@ -6,6 +6,8 @@
 
 #include <foundation/msg_svc/exchange/Transport.hpp>
 
+#include <boost/archive/archive_exception.hpp>
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -73,6 +75,35 @@ TYPED_TEST(NodeMessagesInEveryKind, KeepDefaultsEmptyStringsAndTheLimitsOfTheirN
     const auto empty = roundTrip(NodeInfoMessage(3, {}), TypeParam::kind);
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->data().empty());
+}
+
+// A binary archive holds a flag as one byte, and the flag is the time request's last
+// field: any byte but 0 and 1 there is refused, not turned into a bool.
+template <class P>
+class FlagsInBinaryArchives : public ::testing::Test {};
+using BinaryPairs = ::testing::Types<BinaryPair, PolyBinaryPair>;
+TYPED_TEST_SUITE(FlagsInBinaryArchives, BinaryPairs, ArchivePairNames);
+
+TYPED_TEST(FlagsInBinaryArchives, AFlagByteOtherThanZeroOrOneIsRefused)
+{
+    std::string archive = foundation::msg_svc::exchange::saveMessage(GetCurrentTimeMessage(4, true), TypeParam::kind);
+    ASSERT_EQ(archive.back(), '\1');
+    for (char byte : {'\2', '\x7f', '\xff'}) {
+        archive.back() = byte;
+        try {
+            (void)foundation::msg_svc::exchange::loadMessage(archive, TypeParam::kind);
+            ADD_FAILURE() << "flag byte " << int(static_cast<unsigned char>(byte)) << " was accepted";
+        } catch (const boost::archive::archive_exception& e) {
+            EXPECT_EQ(e.code, boost::archive::archive_exception::input_stream_error);
+            EXPECT_NE(std::string(e.what()).find("WallClockTime"), std::string::npos) << e.what();
+        }
+    }
+    archive.back() = '\0';
+    const std::unique_ptr<Message> loaded = foundation::msg_svc::exchange::loadMessage(archive, TypeParam::kind);
+    const auto* time = dynamic_cast<const GetCurrentTimeMessage*>(loaded.get());
+    ASSERT_NE(time, nullptr);
+    EXPECT_FALSE(time->wallClockTime());
+    EXPECT_EQ(time->handle(), 4);
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include <rosipc/core/SerializationFrame.hpp>
 
+#include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
+
+#include <boost/archive/polymorphic_binary_iarchive.hpp>
+
 namespace ros {
 namespace interprocess {
 namespace util {
@@ -12,6 +16,16 @@ std::ostream& writeIndent(std::ostream& os, const int& count)
     return os << " ";
 }
 
+namespace frame {
+
+bool readsRawBytes(const boost::archive::binary_iarchive&) noexcept { return true; }
+
+bool readsRawBytes(const boost::archive::polymorphic_iarchive& ar) noexcept
+{
+    return dynamic_cast<const boost::archive::polymorphic_binary_iarchive*>(&ar) != nullptr;
+}
+
+} // namespace frame
 } // namespace util
 } // namespace interprocess
 } // namespace ros

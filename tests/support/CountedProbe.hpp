@@ -14,7 +14,7 @@ namespace rosipc_test {
 // Archive sequence: base "CountedProbeMessage", "Name", "Data".
 class CountedProbeMessage : public foundation::msg_svc::exchange::Message {
 public:
-    CountedProbeMessage() { ++live; }
+    CountedProbeMessage() noexcept { ++live; }
     CountedProbeMessage(std::string name_, const ros::interprocess::util::DataArrayVector& data_);
     CountedProbeMessage(const CountedProbeMessage& other);
     CountedProbeMessage& operator=(const CountedProbeMessage&) = default;

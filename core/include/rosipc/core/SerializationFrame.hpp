@@ -9,6 +9,7 @@
 
 #include <foundation/msg_svc/exchange/ArchiveKinds.hpp>
 
+#include <boost/archive/archive_exception.hpp>
 #include <boost/serialization/access.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/export.hpp>
@@ -18,6 +19,7 @@
 #include <boost/serialization/void_cast.hpp>
 
 #include <ostream>
+#include <type_traits>
 
 namespace ros {
 namespace interprocess {
@@ -33,6 +35,16 @@ std::ostream& writeIndent(std::ostream& os, const int& count);
 
 namespace frame {
 
+// Whether `ar` reads the raw bytes of a binary archive: a binary_iarchive, or a
+// polymorphic_iarchive with a binary archive behind it. Text and XML readers do not.
+template <class Archive>
+bool readsRawBytes(const Archive&) noexcept
+{
+    return false;
+}
+bool readsRawBytes(const boost::archive::binary_iarchive& ar) noexcept;
+bool readsRawBytes(const boost::archive::polymorphic_iarchive& ar) noexcept;
+
 // The base part of `self`: registers the base relation, then the `Base` part as a Boost
 // object in a name-value pair. Text and binary archives ignore the name.
 template <class Derived, class Base, class Archive>
@@ -41,6 +53,29 @@ void serializeBase(Archive& ar, const char* pairName, Derived& self)
     boost::serialization::void_cast_register<Derived, Base>(static_cast<Derived*>(nullptr),
                                                             static_cast<Base*>(nullptr));
     ar& boost::serialization::make_nvp(pairName, boost::serialization::base_object<Base>(self));
+}
+
+// A flag field. Binary archives hold a flag as one byte, and Boost's binary reader copies
+// that byte into the bool unchecked, so a byte other than 0 or 1 would make a bool that no
+// code may read. Binary readers therefore read the byte as a number and refuse any other
+// value; the archive stays the same byte for byte. Text and XML readers accept only 0
+// and 1 themselves.
+template <class Archive>
+void serializeFlag(Archive& ar, const char* name, bool& flag)
+{
+    if constexpr (Archive::is_loading::value) {
+        if (readsRawBytes(ar)) {
+            unsigned char byte = 0;
+            ar >> boost::serialization::make_nvp(name, byte);
+            if (byte > 1) {
+                throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                                                        name, "a flag byte that is neither 0 nor 1");
+            }
+            flag = byte == 1;
+            return;
+        }
+    }
+    ar& boost::serialization::make_nvp(name, flag);
 }
 
 } // namespace frame
@@ -74,7 +109,9 @@ void serializeBase(Archive& ar, const char* pairName, Derived& self)
                   "messages are tracked when saved through pointers");                        \
     static_assert(::boost::serialization::implementation_level<QualifiedClass>::value ==      \
                       ::boost::serialization::object_class_info,                              \
-                  "messages are written with their class information");
+                  "messages are written with their class information");                       \
+    static_assert(std::is_nothrow_default_constructible_v<QualifiedClass>,                    \
+                  "a load that fails destroys the object Boost made, which must be whole");
 
 // In the family source, once per class, after every archive header: the export, which
 // gives the class its pointer serializers so Boost can create it from its key.

@@ -118,7 +118,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<GetCurrentTimeMessage, Message>(ar, "GetCurrentTimeMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle_);
-        ar& boost::serialization::make_nvp("WallClockTime", wallClockTime_);
+        frame::serializeFlag(ar, "WallClockTime", wallClockTime_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()

@@ -58,7 +58,7 @@ public:
         ar& boost::serialization::make_nvp("Callback", callback_);
         serializeArrays(ar, "QoS", qos_);
         serializeArrays(ar, "DependentLibs", dependentLibs_);
-        ar& boost::serialization::make_nvp("IncPubGid", incPubGid_);
+        frame::serializeFlag(ar, "IncPubGid", incPubGid_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()
