@@ -1,7 +1,8 @@
 // Counts what the benchmark binary takes from the heap: the number of allocations, the
 // bytes live now and the most bytes live at once since the peak was last restarted. The
-// counts come from a replaced global operator new, so they cover the library, Boost,
-// protobuf and the standard library alike.
+// binary replaces the global operator new and the C allocation functions, so the counts
+// cover the library, Boost, protobuf and the standard library alike, whichever of the two
+// they allocate with.
 #pragma once
 
 #include <cstddef>

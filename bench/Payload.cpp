@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 namespace rosipc_bench {
@@ -35,12 +36,50 @@ const PayloadMessage& largePayloadMessage()
     return *message;
 }
 
+PresizedBuffer::PresizedBuffer(std::size_t capacity) : memory_(new char[capacity])
+{
+    setp(memory_.get(), memory_.get() + capacity);
+    setg(memory_.get(), memory_.get(), memory_.get());
+}
+
+// What has been written since is there to read.
+PresizedBuffer::int_type PresizedBuffer::underflow()
+{
+    if (gptr() == pptr()) return traits_type::eof();
+    setg(eback(), gptr(), pptr());
+    return traits_type::to_int_type(*gptr());
+}
+
+namespace {
+
+void roundTripThrough(std::iostream& archive, const ex::Message& message, ex::ArchiveKind kind)
+{
+    ex::saveMessage(archive, message, kind);
+    const std::unique_ptr<ex::Message> loaded = ex::loadMessage(archive, kind);
+    if (loaded == nullptr) throw std::runtime_error("nothing loaded");
+    benchmark::DoNotOptimize(loaded.get());
+}
+
+} // namespace
+
 void roundTrip(const ex::Message& message, ex::ArchiveKind kind)
 {
     std::stringstream archive(std::ios::in | std::ios::out | std::ios::binary);
+    roundTripThrough(archive, message, kind);
+}
+
+void roundTripPresized(const ex::Message& message, ex::ArchiveKind kind, std::size_t capacity)
+{
+    PresizedBuffer buffer(capacity);
+    std::iostream archive(&buffer);
+    roundTripThrough(archive, message, kind);
+}
+
+std::size_t archiveSize(const ex::Message& message, ex::ArchiveKind kind)
+{
+    std::ostringstream archive(std::ios::binary);
     ex::saveMessage(archive, message, kind);
-    std::unique_ptr<ex::Message> loaded = ex::loadMessage(archive, kind);
-    benchmark::DoNotOptimize(loaded.get());
+    return archive.str().size();
 }
 
 bool roundTripKeepsPayload(const PayloadMessage& message, ex::ArchiveKind kind)

@@ -38,22 +38,27 @@ bool skipUnlessRoundTripHolds(benchmark::State& state, ex::ArchiveKind kind)
 }
 
 // Binary archive, to and from memory: the figure the library is held to (at most 6x the
-// fresh copy). The warm copy shows how much of the floor is page faults.
+// fresh copy), through a string stream. The warm copy shows how much of the floor is page
+// faults; the presized memory shows how much of the figure is the string stream's growth.
 void BM_Payload64MiB_Binary(benchmark::State& state)
 {
     if (skipUnlessRoundTripHolds(state, ex::ArchiveKind::Binary)) return;
     const PayloadMessage& message = largePayloadMessage();
+    const std::size_t capacity = archiveSize(message, ex::ArchiveKind::Binary);
     std::string warm;
-    Lane fresh, rosipc, memcpyWarm;
+    Lane fresh, rosipc, presized, memcpyWarm;
     std::uint64_t round = 0;
     for (auto _ : state) {
         double seconds = 0;
-        inTurn(round++, {[&] { fresh.run([&] { freshCopy(payloadBytes()); }); },
-                         [&] { seconds = rosipc.run([&] { roundTrip(message, ex::ArchiveKind::Binary); }); },
-                         [&] { memcpyWarm.run([&] { warmCopy(payloadBytes(), warm); }); }});
+        inTurn(round++,
+               {[&] { fresh.run([&] { freshCopy(payloadBytes()); }); },
+                [&] { seconds = rosipc.run([&] { roundTrip(message, ex::ArchiveKind::Binary); }); },
+                [&] { presized.run([&] { roundTripPresized(message, ex::ArchiveKind::Binary, capacity); }); },
+                [&] { memcpyWarm.run([&] { warmCopy(payloadBytes(), warm); }); }});
         state.SetIterationTime(seconds);
     }
     reportRatio(state, "ratio", rosipc, fresh);
+    reportRatio(state, "ratio_presized", presized, fresh);
     reportRatio(state, "ratio_warm_memcpy", rosipc, memcpyWarm);
     reportMillis(state, "fresh_ms", fresh);
     reportMillis(state, "warm_memcpy_ms", memcpyWarm);
@@ -104,9 +109,8 @@ void blobAlone(const vd::Array& array)
     benchmark::DoNotOptimize(back.bytes().data());
 }
 
-void wrapperRoundTrip(DataArrayVector& data)
+void wrapperRoundTrip(std::iostream& archive, DataArrayVector& data)
 {
-    std::stringstream archive(std::ios::in | std::ios::out | std::ios::binary);
     {
         boost::archive::binary_oarchive oa(archive);
         VarlokDataWrapper wrapper(data);
@@ -122,16 +126,30 @@ void wrapperRoundTrip(DataArrayVector& data)
 void BM_Payload64MiB_BlobAlone(benchmark::State& state)
 {
     DataArrayVector data = largePayloadMessage().data();
-    Lane fresh, blob, wrapper;
+    const std::size_t capacity = archiveSize(largePayloadMessage(), ex::ArchiveKind::Binary);
+    Lane fresh, blob, wrapper, presized;
     std::uint64_t round = 0;
     for (auto _ : state) {
         double seconds = 0;
         inTurn(round++, {[&] { fresh.run([&] { freshCopy(payloadBytes()); }); },
                          [&] { blob.run([&] { blobAlone(data.front()); }); },
-                         [&] { seconds = wrapper.run([&] { wrapperRoundTrip(data); }); }});
+                         [&] {
+                             seconds = wrapper.run([&] {
+                                 std::stringstream archive(std::ios::in | std::ios::out | std::ios::binary);
+                                 wrapperRoundTrip(archive, data);
+                             });
+                         },
+                         [&] {
+                             presized.run([&] {
+                                 PresizedBuffer buffer(capacity);
+                                 std::iostream archive(&buffer);
+                                 wrapperRoundTrip(archive, data);
+                             });
+                         }});
         state.SetIterationTime(seconds);
     }
     reportRatio(state, "ratio_wrapper_blob", wrapper, blob);
+    reportRatio(state, "ratio_presized_blob", presized, blob);
     reportRatio(state, "ratio_blob_fresh", blob, fresh);
     reportMillis(state, "blob_ms", blob);
     reportMillis(state, "wrapper_ms", wrapper);
@@ -168,26 +186,30 @@ void BM_Payload64MiB_BoostRawBytes(benchmark::State& state)
 BENCHMARK(BM_Payload64MiB_BoostRawBytes)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The most heap the load holds at once, beyond the archive it reads from (at most 2.2x
-// the payload; the loaded message itself holds 1x).
+// the payload; the loaded message itself holds 1x). The load's time is reported against
+// the fresh copy as well.
 void BM_Payload64MiB_LoadPeakHeap(benchmark::State& state)
 {
     if (skipUnlessRoundTripHolds(state, ex::ArchiveKind::Binary)) return;
+    std::stringstream saved(std::ios::in | std::ios::out | std::ios::binary);
+    ex::saveMessage(saved, largePayloadMessage(), ex::ArchiveKind::Binary);
+    const std::string archive = saved.str();
     std::size_t peak = 0;
+    Lane fresh, load;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::stringstream archive(std::ios::in | std::ios::out | std::ios::binary);
-        ex::saveMessage(archive, largePayloadMessage(), ex::ArchiveKind::Binary);
+        fresh.run([&] { freshCopy(payloadBytes()); });
+        std::istringstream is(archive, std::ios::binary);
         const std::size_t before = restartHeapPeak();
-        state.ResumeTiming();
-        std::unique_ptr<ex::Message> loaded = ex::loadMessage(archive, ex::ArchiveKind::Binary);
-        state.PauseTiming();
+        std::unique_ptr<ex::Message> loaded;
+        const double seconds = load.run([&] { loaded = ex::loadMessage(is, ex::ArchiveKind::Binary); });
         peak = std::max(peak, heapPeakBytes() - before);
         loaded.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(seconds);
     }
     state.counters["peak_over_payload"] = static_cast<double>(peak) / static_cast<double>(kPayloadBytes);
+    reportRatio(state, "ratio_load", load, fresh);
 }
-BENCHMARK(BM_Payload64MiB_LoadPeakHeap)->Unit(benchmark::kMillisecond)->Iterations(4);
+BENCHMARK(BM_Payload64MiB_LoadPeakHeap)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Cost against size, 1 KiB to 256 MiB: Google Benchmark fits the growth. One round trip
 // per iteration; the fresh copy, too short for the clock at small sizes, runs often
@@ -213,12 +235,22 @@ void BM_PayloadGrowth(benchmark::State& state)
     state.counters["ratio"] = rosipc.seconds() / (fresh.seconds() / static_cast<double>(copies));
     state.SetComplexityN(static_cast<std::int64_t>(bytes));
 }
+
+// The fit Google Benchmark finds best, and the linear fit with its error.
 BENCHMARK(BM_PayloadGrowth)
+    ->Name("BM_PayloadGrowth_BestFit")
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 28)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
-    ->Complexity();
+    ->Complexity(benchmark::oAuto);
+BENCHMARK(BM_PayloadGrowth)
+    ->Name("BM_PayloadGrowth_LinearFit")
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 28)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
 
 } // namespace
 } // namespace rosipc_bench
