@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -100,6 +102,36 @@ TYPED_TEST(WrapperInEveryKind, TheEmptyEncodingIsTheEmptyArray)
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], Array());
     EXPECT_EQ(loaded[0].dimensions(), (std::vector<std::size_t>{0, 0}));
+}
+
+// However the wrapper hands an encoding to the archive, the archive holds what it always
+// has: the count, then per array the length and the whole encoding written through one
+// binary operation. Sizes cover one-, two- and three-byte protobuf lengths and encodings
+// far larger than any buffer on the way.
+TYPED_TEST(WrapperInEveryKind, HoldsEachEncodingAsIfWrittenInOnePiece)
+{
+    std::vector<double> many(150000);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i) * 0.25 - 7.0;
+    const std::vector<Array> arrays{
+        Array(),
+        Array(ElementType::Char, {0}, ""),
+        createScalar(2.5),
+        createArray<std::int16_t>({2, 3, 1}, {1, -2, 3, -4, 5, -6}),
+        createCharArray(std::string(200, 'r')),
+        createArray<double>({many.size() / 3, 3}, many),
+        createArray<bool>({1, 3}, {true, false, true}),
+    };
+    RawBlobs onePiece{arrays.size(), {}};
+    for (const Array& array : arrays) {
+        const std::string encoding = encode(array);
+        onePiece.entries.push_back({encoding.size(), encoding});
+    }
+    const std::string saved = saveVector<TypeParam>(arrays);
+    const std::string expected = saveRaw<TypeParam>(onePiece);
+    ASSERT_EQ(saved.size(), expected.size());
+    EXPECT_TRUE(saved == expected) << "the archives differ at byte "
+                                   << std::mismatch(saved.begin(), saved.end(), expected.begin()).first -
+                                          saved.begin();
 }
 
 TYPED_TEST(WrapperInEveryKind, RejectsALengthNoEncodingCanHave)

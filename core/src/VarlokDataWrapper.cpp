@@ -6,10 +6,13 @@
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
 
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
+#include <boost/archive/polymorphic_binary_oarchive.hpp>
 
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -47,6 +50,116 @@ std::string where(std::size_t index, std::size_t count)
     return "data array " + std::to_string(index + 1) + " of " + std::to_string(count) + " (" +
            archiveName<Archive>() + ")";
 }
+
+// Binary archives take and give the encoding as raw bytes, so consecutive binary
+// operations make one run of bytes there. Text and XML archives turn each binary operation
+// into a base64 run of its own, so there an encoding must pass in one operation.
+template <class Archive>
+bool carriesRawBytes(Archive& ar)
+{
+    if constexpr (std::is_same_v<Archive, boost::archive::binary_oarchive> ||
+                  std::is_same_v<Archive, boost::archive::binary_iarchive>) {
+        return true;
+    } else if constexpr (std::is_same_v<Archive, boost::archive::polymorphic_oarchive>) {
+        return dynamic_cast<boost::archive::polymorphic_binary_oarchive*>(&ar) != nullptr;
+    } else if constexpr (std::is_same_v<Archive, boost::archive::polymorphic_iarchive>) {
+        return dynamic_cast<boost::archive::polymorphic_binary_iarchive*>(&ar) != nullptr;
+    } else {
+        (void)ar;
+        return false;
+    }
+}
+
+// --- Saving ---------------------------------------------------------------------------
+
+// Hands protobuf's output to a binary archive as protobuf produces it, so the encoding is
+// never assembled in a string of its own. Aliasing lets protobuf pass a large byte field
+// straight from the message to the archive; everything else goes through a small buffer.
+// An archive error is kept and raised once protobuf has stopped, so that no exception
+// crosses protobuf's own code.
+template <class Archive>
+class ArchiveOutputStream final : public google::protobuf::io::ZeroCopyOutputStream {
+public:
+    explicit ArchiveOutputStream(Archive& ar) : ar_(ar) {}
+
+    bool Next(void** data, int* size) override
+    {
+        if (!flush()) return false;
+        *data = buffer_;
+        *size = static_cast<int>(sizeof buffer_);
+        pending_ = *size;
+        byteCount_ += *size;
+        return true;
+    }
+
+    void BackUp(int count) override
+    {
+        pending_ -= count;
+        byteCount_ -= count;
+    }
+
+    int64_t ByteCount() const override { return byteCount_; }
+
+    bool AllowsAliasing() const override { return true; }
+
+    bool WriteAliasedRaw(const void* data, int size) override
+    {
+        if (!flush() || !write(data, static_cast<std::size_t>(size))) return false;
+        byteCount_ += size;
+        return true;
+    }
+
+    // Writes what protobuf has left in the buffer, then raises the archive's error if
+    // there was one.
+    void finish()
+    {
+        flush();
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
+private:
+    bool flush()
+    {
+        const int pending = pending_;
+        pending_ = 0;
+        return pending == 0 || write(buffer_, static_cast<std::size_t>(pending));
+    }
+
+    bool write(const void* data, std::size_t size)
+    {
+        if (failure_) return false;
+        try {
+            ar_.save_binary(data, size);
+            return true;
+        } catch (...) {
+            failure_ = std::current_exception();
+            return false;
+        }
+    }
+
+    Archive& ar_;
+    std::exception_ptr failure_;
+    char buffer_[8192];
+    int pending_ = 0;
+    int64_t byteCount_ = 0;
+};
+
+// Writes the `length`-byte encoding of `message` into a binary archive.
+template <class Archive>
+bool writeStreamed(Archive& ar, const pb::VARLOK_Array& message, std::size_t length)
+{
+    ArchiveOutputStream<Archive> stream(ar);
+    bool encoded = false;
+    {
+        google::protobuf::io::CodedOutputStream coded(&stream);
+        coded.EnableAliasing(true);
+        encoded = message.SerializeToCodedStream(&coded);
+    } // hands back the part of the buffer that protobuf did not fill
+    stream.finish();
+    return encoded && static_cast<std::size_t>(stream.ByteCount()) == length;
+}
+
+// --- Loading --------------------------------------------------------------------------
 
 // The bytes of one encoding as read from the archive, in one or more chunks.
 class EncodingChunks {
@@ -178,16 +291,27 @@ void VarlokDataWrapper::save(Archive& ar, unsigned int /*version*/) const
     const std::size_t count = data_.size();
     ar << boost::serialization::make_nvp("numel", count);
     for (std::size_t i = 0; i < count; ++i) {
-        std::string encoding;
+        const auto doesNotEncode = [&] {
+            return DataArrayBlobError(where<Archive>(i, count) +
+                                      " does not encode: one encoded array holds at most " +
+                                      std::to_string(kMaxEncodedArrayLength) + " bytes");
+        };
         const std::unique_ptr<pb::VARLOK_Array> message = context_.convertToProtobuf(data_[i]);
-        if (!message || !message->SerializeToString(&encoding)) {
-            throw DataArrayBlobError(where<Archive>(i, count) +
-                                     " does not encode: one encoded array holds at most " +
-                                     std::to_string(kMaxEncodedArrayLength) + " bytes");
+        if (!message) throw doesNotEncode();
+        if (carriesRawBytes(ar)) {
+            // The length is known before a byte is written, so the encoding goes into the
+            // archive as protobuf makes it.
+            const std::size_t length = message->ByteSizeLong();
+            if (length > kMaxEncodedArrayLength) throw doesNotEncode();
+            ar << boost::serialization::make_nvp("PayLoadLength", length);
+            if (!writeStreamed(ar, *message, length)) throw doesNotEncode();
+        } else {
+            std::string encoding;
+            if (!message->SerializeToString(&encoding)) throw doesNotEncode();
+            const std::size_t length = encoding.size();
+            ar << boost::serialization::make_nvp("PayLoadLength", length);
+            ar.save_binary(encoding.data(), length);
         }
-        const std::size_t length = encoding.size();
-        ar << boost::serialization::make_nvp("PayLoadLength", length);
-        ar.save_binary(encoding.data(), length);
     }
 }
 
