@@ -325,5 +325,32 @@ TYPED_TEST(BinaryWrapperUnderMemoryLimit, TheLargestLengthOverTenBytesEndsInAnAr
     EXPECT_EXIT(loadUnderLimit<TypeParam>(archive), ::testing::ExitedWithCode(ArchiveError), "");
 }
 
+// An encoding above 50,000,000 bytes is read from a binary archive into one block rather
+// than parsed as it arrives; an archive of one, written as the format has always been,
+// loads into the same array and saves back to the same bytes.
+template <class P>
+class BinaryWrapperLargeEncoding : public ::testing::Test {};
+TYPED_TEST_SUITE(BinaryWrapperLargeEncoding, BinaryPairs, ArchivePairNames);
+
+TYPED_TEST(BinaryWrapperLargeEncoding, LoadsAndSavesBackTheSameBytes)
+{
+    std::vector<std::uint64_t> values(6250001);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = i * 0x9e3779b97f4a7c15u;
+    const std::vector<Array> arrays{createScalar(1.0),
+                                    createArray<std::uint64_t>({values.size(), 1}, values)};
+    RawBlobs onePiece{arrays.size(), {}};
+    for (const Array& array : arrays) {
+        const std::string encoding = encode(array);
+        onePiece.entries.push_back({encoding.size(), encoding});
+    }
+    ASSERT_GT(onePiece.entries[1].claimedLength, 50000000u);
+    const std::string archive = saveRaw<TypeParam>(onePiece);
+
+    std::vector<Array> loaded;
+    loadVector<TypeParam>(archive, loaded);
+    EXPECT_TRUE(loaded == arrays);
+    EXPECT_TRUE(saveVector<TypeParam>(loaded) == archive);
+}
+
 } // namespace
 } // namespace rosipc_test
