@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -100,6 +102,36 @@ TYPED_TEST(WrapperInEveryKind, TheEmptyEncodingIsTheEmptyArray)
     ASSERT_EQ(loaded.size(), 1u);
     EXPECT_EQ(loaded[0], Array());
     EXPECT_EQ(loaded[0].dimensions(), (std::vector<std::size_t>{0, 0}));
+}
+
+// However the wrapper hands an encoding to the archive, the archive holds what it always
+// has: the count, then per array the length and the whole encoding written through one
+// binary operation. Sizes cover one-, two- and three-byte protobuf lengths and encodings
+// far larger than any buffer on the way.
+TYPED_TEST(WrapperInEveryKind, HoldsEachEncodingAsIfWrittenInOnePiece)
+{
+    std::vector<double> many(150000);
+    for (std::size_t i = 0; i < many.size(); ++i) many[i] = static_cast<double>(i) * 0.25 - 7.0;
+    const std::vector<Array> arrays{
+        Array(),
+        Array(ElementType::Char, {0}, ""),
+        createScalar(2.5),
+        createArray<std::int16_t>({2, 3, 1}, {1, -2, 3, -4, 5, -6}),
+        createCharArray(std::string(200, 'r')),
+        createArray<double>({many.size() / 3, 3}, many),
+        createArray<bool>({1, 3}, {true, false, true}),
+    };
+    RawBlobs onePiece{arrays.size(), {}};
+    for (const Array& array : arrays) {
+        const std::string encoding = encode(array);
+        onePiece.entries.push_back({encoding.size(), encoding});
+    }
+    const std::string saved = saveVector<TypeParam>(arrays);
+    const std::string expected = saveRaw<TypeParam>(onePiece);
+    ASSERT_EQ(saved.size(), expected.size());
+    EXPECT_TRUE(saved == expected) << "the archives differ at byte "
+                                   << std::mismatch(saved.begin(), saved.end(), expected.begin()).first -
+                                          saved.begin();
 }
 
 TYPED_TEST(WrapperInEveryKind, RejectsALengthNoEncodingCanHave)
@@ -291,6 +323,33 @@ TYPED_TEST(BinaryWrapperUnderMemoryLimit, TheLargestLengthOverTenBytesEndsInAnAr
     const std::string archive =
         saveRaw<TypeParam>(RawBlobs{1, {{ros::interprocess::util::kMaxEncodedArrayLength, "0123456789"}}});
     EXPECT_EXIT(loadUnderLimit<TypeParam>(archive), ::testing::ExitedWithCode(ArchiveError), "");
+}
+
+// An encoding above 50,000,000 bytes is read from a binary archive into one block rather
+// than parsed as it arrives; an archive of one, written as the format has always been,
+// loads into the same array and saves back to the same bytes.
+template <class P>
+class BinaryWrapperLargeEncoding : public ::testing::Test {};
+TYPED_TEST_SUITE(BinaryWrapperLargeEncoding, BinaryPairs, ArchivePairNames);
+
+TYPED_TEST(BinaryWrapperLargeEncoding, LoadsAndSavesBackTheSameBytes)
+{
+    std::vector<std::uint64_t> values(6250001);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = i * 0x9e3779b97f4a7c15u;
+    const std::vector<Array> arrays{createScalar(1.0),
+                                    createArray<std::uint64_t>({values.size(), 1}, values)};
+    RawBlobs onePiece{arrays.size(), {}};
+    for (const Array& array : arrays) {
+        const std::string encoding = encode(array);
+        onePiece.entries.push_back({encoding.size(), encoding});
+    }
+    ASSERT_GT(onePiece.entries[1].claimedLength, 50000000u);
+    const std::string archive = saveRaw<TypeParam>(onePiece);
+
+    std::vector<Array> loaded;
+    loadVector<TypeParam>(archive, loaded);
+    EXPECT_TRUE(loaded == arrays);
+    EXPECT_TRUE(saveVector<TypeParam>(loaded) == archive);
 }
 
 } // namespace

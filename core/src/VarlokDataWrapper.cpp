@@ -6,11 +6,16 @@
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
 
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
+#include <boost/archive/polymorphic_binary_oarchive.hpp>
 
+#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -48,47 +53,137 @@ std::string where(std::size_t index, std::size_t count)
            archiveName<Archive>() + ")";
 }
 
-// The bytes of one encoding as read from the archive, in one or more chunks.
-class EncodingChunks {
+// Binary archives take and give the encoding as raw bytes, so consecutive binary
+// operations make one run of bytes there. Text and XML archives turn each binary operation
+// into a base64 run of its own, so there an encoding must pass in one operation.
+template <class Archive>
+bool carriesRawBytes(Archive& ar)
+{
+    if constexpr (std::is_same_v<Archive, boost::archive::binary_oarchive> ||
+                  std::is_same_v<Archive, boost::archive::binary_iarchive>) {
+        return true;
+    } else if constexpr (std::is_same_v<Archive, boost::archive::polymorphic_oarchive>) {
+        return dynamic_cast<boost::archive::polymorphic_binary_oarchive*>(&ar) != nullptr;
+    } else if constexpr (std::is_same_v<Archive, boost::archive::polymorphic_iarchive>) {
+        return dynamic_cast<boost::archive::polymorphic_binary_iarchive*>(&ar) != nullptr;
+    } else {
+        (void)ar;
+        return false;
+    }
+}
+
+// --- Saving ---------------------------------------------------------------------------
+
+// Hands protobuf's output to a binary archive as protobuf produces it, so the encoding is
+// never assembled in a string of its own. Aliasing lets protobuf pass a large byte field
+// straight from the message to the archive; everything else goes through a small buffer.
+// An archive error is kept and raised once protobuf has stopped, so that no exception
+// crosses protobuf's own code.
+template <class Archive>
+class ArchiveOutputStream final : public google::protobuf::io::ZeroCopyOutputStream {
 public:
-    char* append(std::size_t size)
+    explicit ArchiveOutputStream(Archive& ar) : ar_(ar) {}
+
+    bool Next(void** data, int* size) override
     {
-        chunks_.emplace_back(new char[size], size);
-        return chunks_.back().first.get();
+        if (!flush()) return false;
+        *data = buffer_;
+        *size = static_cast<int>(sizeof buffer_);
+        pending_ = *size;
+        byteCount_ += *size;
+        return true;
     }
 
-    std::size_t chunkCount() const noexcept { return chunks_.size(); }
-    const char* data(std::size_t i) const noexcept { return chunks_[i].first.get(); }
-    std::size_t size(std::size_t i) const noexcept { return chunks_[i].second; }
-    void release(std::size_t i) noexcept { chunks_[i].first.reset(); }
+    void BackUp(int count) override
+    {
+        pending_ -= count;
+        byteCount_ -= count;
+    }
+
+    int64_t ByteCount() const override { return byteCount_; }
+
+    bool AllowsAliasing() const override { return true; }
+
+    bool WriteAliasedRaw(const void* data, int size) override
+    {
+        if (!flush() || !write(data, static_cast<std::size_t>(size))) return false;
+        byteCount_ += size;
+        return true;
+    }
+
+    // Writes what protobuf has left in the buffer, then raises the archive's error if
+    // there was one.
+    void finish()
+    {
+        flush();
+        if (failure_) std::rethrow_exception(failure_);
+    }
 
 private:
-    std::vector<std::pair<std::unique_ptr<char[]>, std::size_t>> chunks_;
+    bool flush()
+    {
+        const int pending = pending_;
+        pending_ = 0;
+        return pending == 0 || write(buffer_, static_cast<std::size_t>(pending));
+    }
+
+    bool write(const void* data, std::size_t size)
+    {
+        if (failure_) return false;
+        try {
+            ar_.save_binary(data, size);
+            return true;
+        } catch (...) {
+            failure_ = std::current_exception();
+            return false;
+        }
+    }
+
+    Archive& ar_;
+    std::exception_ptr failure_;
+    char buffer_[8192];
+    int pending_ = 0;
+    int64_t byteCount_ = 0;
 };
 
-// Hands the chunks to the protobuf parser in place, and frees each chunk as soon as the
-// parser has moved past it, so the raw bytes and the parsed array overlap by one chunk.
-class ChunkInputStream final : public google::protobuf::io::ZeroCopyInputStream {
+// Writes the `length`-byte encoding of `message` into a binary archive.
+template <class Archive>
+bool writeStreamed(Archive& ar, const pb::VARLOK_Array& message, std::size_t length)
+{
+    ArchiveOutputStream<Archive> stream(ar);
+    bool encoded = false;
+    {
+        google::protobuf::io::CodedOutputStream coded(&stream);
+        coded.EnableAliasing(true);
+        encoded = message.SerializeToCodedStream(&coded);
+    } // hands back the part of the buffer that protobuf did not fill
+    stream.finish();
+    return encoded && static_cast<std::size_t>(stream.ByteCount()) == length;
+}
+
+// --- Loading --------------------------------------------------------------------------
+
+// Feeds a binary archive's bytes to the protobuf parser as the parser asks for them,
+// through one small buffer: the raw encoding is never held whole, and a length that claims
+// far more than the archive holds fails at the archive's end. An archive error is kept and
+// raised once protobuf has stopped, so that no exception crosses protobuf's own code.
+template <class Archive>
+class ArchiveInputStream final : public google::protobuf::io::ZeroCopyInputStream {
 public:
-    explicit ChunkInputStream(EncodingChunks& chunks) : chunks_(chunks) {}
+    ArchiveInputStream(Archive& ar, std::size_t length)
+        : ar_(ar), remaining_(length), buffer_(new char[std::min(length, kPiece)])
+    {
+    }
 
     bool Next(const void** data, int* size) override
     {
-        if (backedUp_ > 0) {
-            *data = chunks_.data(current_) + chunks_.size(current_) - backedUp_;
-            *size = backedUp_;
-            byteCount_ += backedUp_;
-            backedUp_ = 0;
-            return true;
+        if (backedUp_ == 0) {
+            if (remaining_ == 0 || !read(std::min(remaining_, kPiece))) return false;
         }
-        const std::size_t next = started_ ? current_ + 1 : 0;
-        if (next >= chunks_.chunkCount()) return false;
-        if (started_) chunks_.release(current_);
-        started_ = true;
-        current_ = next;
-        *data = chunks_.data(current_);
-        *size = static_cast<int>(chunks_.size(current_));
-        byteCount_ += *size;
+        *data = buffer_.get() + (filled_ - backedUp_);
+        *size = backedUp_;
+        byteCount_ += backedUp_;
+        backedUp_ = 0;
         return true;
     }
 
@@ -115,28 +210,89 @@ public:
 
     int64_t ByteCount() const override { return byteCount_; }
 
+    // Reads what the parser left of the encoding, then raises the archive's error if there
+    // was one: an archive that ends inside an encoding is reported as such, whatever the
+    // parser made of the bytes before.
+    void finish()
+    {
+        while (remaining_ > 0 && read(std::min(remaining_, kPiece))) {
+        }
+        if (failure_) std::rethrow_exception(failure_);
+    }
+
 private:
-    EncodingChunks& chunks_;
-    std::size_t current_ = 0;
-    bool started_ = false;
+    static constexpr std::size_t kPiece = std::size_t{256} << 10;
+
+    bool read(std::size_t piece)
+    {
+        if (failure_) return false;
+        try {
+            ar_.load_binary(buffer_.get(), piece);
+        } catch (...) {
+            failure_ = std::current_exception();
+            return false;
+        }
+        remaining_ -= piece;
+        filled_ = static_cast<int>(piece);
+        backedUp_ = filled_;
+        return true;
+    }
+
+    Archive& ar_;
+    std::size_t remaining_;
+    std::unique_ptr<char[]> buffer_;
+    std::exception_ptr failure_;
+    int filled_ = 0;
     int backedUp_ = 0;
     int64_t byteCount_ = 0;
 };
 
-// Binary archives deliver the encoding as raw bytes, so it can be read in chunks that grow
-// with what has arrived: a length that claims far more than the archive holds fails at
-// the archive's end, not at an allocation of the claimed size.
-constexpr std::size_t kFirstChunk = std::size_t{64} << 10;
+// Protobuf reserves a byte field that reaches it in pieces at its full size only up to
+// 50,000,000 bytes; a larger one it grows by doubling, copying it once more and holding
+// up to 2.25 times its size. An encoding above this is read into one block instead, from
+// which protobuf sizes every field exactly.
+constexpr std::size_t kLargestEncodingParsedInPieces = 50000000;
+
+// One block holding a whole encoding, for protobuf to parse in place.
+class EncodingBuffer {
+public:
+    EncodingBuffer() = default;
+    EncodingBuffer(const EncodingBuffer&) = delete;
+    EncodingBuffer& operator=(const EncodingBuffer&) = delete;
+    ~EncodingBuffer() { std::free(data_); }
+
+    const char* data() const noexcept { return data_ == nullptr ? "" : data_; }
+    char* data() noexcept { return data_; }
+
+    // Keeps the bytes held so far. The allocator grows a large block by remapping its
+    // pages, not by copying them.
+    void resize(std::size_t size)
+    {
+        void* grown = std::realloc(data_, size);
+        if (grown == nullptr) throw std::bad_alloc();
+        data_ = static_cast<char*>(grown);
+    }
+
+private:
+    char* data_ = nullptr;
+};
+
+// In binary archives the block starts at the size protobuf itself would reserve for a
+// field and then grows with what has arrived, by at most 16 MiB at a time, so a length
+// that claims far more than the archive holds fails at the archive's end, not at an
+// allocation of the claimed size. A block this large is mapped memory from the start,
+// which the allocator grows by remapping its pages, never by copying them.
 constexpr std::size_t kLargestChunk = std::size_t{16} << 20;
 
 template <class Archive>
-void readChunked(Archive& ar, std::size_t length, EncodingChunks& chunks)
+void readGrowing(Archive& ar, std::size_t length, EncodingBuffer& buffer)
 {
     std::size_t read = 0;
     while (read < length) {
-        const std::size_t chunk =
-            std::min(length - read, std::clamp(read, kFirstChunk, kLargestChunk));
-        ar.load_binary(chunks.append(chunk), chunk);
+        const std::size_t chunk = std::min(
+            length - read, read == 0 ? kLargestEncodingParsedInPieces : std::min(read, kLargestChunk));
+        buffer.resize(read + chunk);
+        ar.load_binary(buffer.data() + read, chunk);
         read += chunk;
     }
 }
@@ -144,25 +300,32 @@ void readChunked(Archive& ar, std::size_t length, EncodingChunks& chunks)
 // Text and XML archives decode one base64 run per binary operation, so the encoding has
 // to be read in one piece.
 template <class Archive>
-void readWhole(Archive& ar, std::size_t length, EncodingChunks& chunks)
+void readWhole(Archive& ar, std::size_t length, EncodingBuffer& buffer)
 {
-    if (length != 0) ar.load_binary(chunks.append(length), length);
+    if (length == 0) return;
+    buffer.resize(length);
+    ar.load_binary(buffer.data(), length);
 }
 
+// Reads the `length`-byte encoding from the archive into `message`; false when it does not
+// parse. The raw bytes are gone on return, before an array is made of the parsed ones.
 template <class Archive>
-void readEncoding(Archive& ar, std::size_t length, EncodingChunks& chunks)
+bool readEncoding(Archive& ar, std::size_t length, pb::VARLOK_Array& message)
 {
-    if constexpr (std::is_same_v<Archive, boost::archive::binary_iarchive>) {
-        readChunked(ar, length, chunks);
-    } else if constexpr (std::is_same_v<Archive, boost::archive::polymorphic_iarchive>) {
-        if (dynamic_cast<boost::archive::polymorphic_binary_iarchive*>(&ar) != nullptr) {
-            readChunked(ar, length, chunks);
-        } else {
-            readWhole(ar, length, chunks);
-        }
-    } else {
-        readWhole(ar, length, chunks);
+    const int size = static_cast<int>(length);
+    if (carriesRawBytes(ar) && length <= kLargestEncodingParsedInPieces) {
+        ArchiveInputStream<Archive> stream(ar, length);
+        const bool parsed = message.ParseFromBoundedZeroCopyStream(&stream, size);
+        stream.finish();
+        return parsed;
     }
+    EncodingBuffer buffer;
+    if (carriesRawBytes(ar)) {
+        readGrowing(ar, length, buffer);
+    } else {
+        readWhole(ar, length, buffer);
+    }
+    return message.ParseFromArray(std::as_const(buffer).data(), size);
 }
 
 } // namespace
@@ -178,16 +341,27 @@ void VarlokDataWrapper::save(Archive& ar, unsigned int /*version*/) const
     const std::size_t count = data_.size();
     ar << boost::serialization::make_nvp("numel", count);
     for (std::size_t i = 0; i < count; ++i) {
-        std::string encoding;
+        const auto doesNotEncode = [&] {
+            return DataArrayBlobError(where<Archive>(i, count) +
+                                      " does not encode: one encoded array holds at most " +
+                                      std::to_string(kMaxEncodedArrayLength) + " bytes");
+        };
         const std::unique_ptr<pb::VARLOK_Array> message = context_.convertToProtobuf(data_[i]);
-        if (!message || !message->SerializeToString(&encoding)) {
-            throw DataArrayBlobError(where<Archive>(i, count) +
-                                     " does not encode: one encoded array holds at most " +
-                                     std::to_string(kMaxEncodedArrayLength) + " bytes");
+        if (!message) throw doesNotEncode();
+        if (carriesRawBytes(ar)) {
+            // The length is known before a byte is written, so the encoding goes into the
+            // archive as protobuf makes it.
+            const std::size_t length = message->ByteSizeLong();
+            if (length > kMaxEncodedArrayLength) throw doesNotEncode();
+            ar << boost::serialization::make_nvp("PayLoadLength", length);
+            if (!writeStreamed(ar, *message, length)) throw doesNotEncode();
+        } else {
+            std::string encoding;
+            if (!message->SerializeToString(&encoding)) throw doesNotEncode();
+            const std::size_t length = encoding.size();
+            ar << boost::serialization::make_nvp("PayLoadLength", length);
+            ar.save_binary(encoding.data(), length);
         }
-        const std::size_t length = encoding.size();
-        ar << boost::serialization::make_nvp("PayLoadLength", length);
-        ar.save_binary(encoding.data(), length);
     }
 }
 
@@ -207,12 +381,9 @@ void VarlokDataWrapper::load(Archive& ar, unsigned int /*version*/)
                                      " bytes; one encoded array holds at most " +
                                      std::to_string(kMaxEncodedArrayLength));
         }
-        EncodingChunks chunks;
-        readEncoding(ar, length, chunks);
-
         std::unique_ptr<pb::VARLOK_Array> message(pb::createVARLOK_Array());
-        ChunkInputStream stream(chunks);
-        if (!message->ParseFromZeroCopyStream(&stream)) {
+        const bool parsed = readEncoding(ar, length, *message);
+        if (!parsed) {
             throw DataArrayBlobError("the " + std::to_string(length) + "-byte encoding of " +
                                      where<Archive>(i, count) +
                                      " does not parse as a data array");
