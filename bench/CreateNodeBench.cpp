@@ -5,6 +5,8 @@
 #include "Lanes.hpp"
 #include "Payload.hpp"
 
+#include <rosipc/messages/NodeMessages.hpp>
+
 #include <boost/archive/binary_iarchive.hpp>
 #include <boost/archive/binary_oarchive.hpp>
 #include <boost/serialization/base_object.hpp>

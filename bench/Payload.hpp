@@ -2,7 +2,7 @@
 // holds a handle and a data-array vector, saved and loaded through a pointer to Message.
 #pragma once
 
-#include <rosipc/messages/NodeMessages.hpp>
+#include <rosipc/messages/PublisherMessages.hpp>
 
 #include <foundation/msg_svc/exchange/Transport.hpp>
 #include <foundation/varlokdata/Array.hpp>
@@ -15,10 +15,8 @@
 
 namespace rosipc_bench {
 
-// A handle and the data-array vector "Data". Publishing a ROS message carries exactly
-// these two fields in this order (PublishMessage); any message of that layout measures
-// the same path.
-using PayloadMessage = ros::interprocess::util::NodeInfoMessage;
+// Publishing a ROS message: a publisher's handle and the data-array vector "Data".
+using PayloadMessage = ros::interprocess::util::PublishMessage;
 
 constexpr std::size_t kPayloadBytes = std::size_t{64} << 20;
 
