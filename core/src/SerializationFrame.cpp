@@ -3,6 +3,7 @@
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
 
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
+#include <boost/archive/polymorphic_binary_oarchive.hpp>
 
 namespace ros {
 namespace interprocess {
@@ -18,9 +19,12 @@ std::ostream& writeIndent(std::ostream& os, const int& count)
 
 namespace frame {
 
-bool readsRawBytes(const boost::archive::binary_iarchive&) noexcept { return true; }
+bool carriesRawBytes(const boost::archive::polymorphic_oarchive& ar) noexcept
+{
+    return dynamic_cast<const boost::archive::polymorphic_binary_oarchive*>(&ar) != nullptr;
+}
 
-bool readsRawBytes(const boost::archive::polymorphic_iarchive& ar) noexcept
+bool carriesRawBytes(const boost::archive::polymorphic_iarchive& ar) noexcept
 {
     return dynamic_cast<const boost::archive::polymorphic_binary_iarchive*>(&ar) != nullptr;
 }

@@ -1,12 +1,12 @@
 #include <rosipc/core/VarlokDataWrapper.hpp>
 
+#include <rosipc/core/SerializationFrame.hpp>
+
 #include <foundation/msg_svc/exchange/ArchiveKinds.hpp>
 #include <foundation/varlokdata/protobuf/VARLOK_Array.pb.h>
 
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
 
-#include <boost/archive/polymorphic_binary_iarchive.hpp>
-#include <boost/archive/polymorphic_binary_oarchive.hpp>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream.h>
@@ -51,25 +51,6 @@ std::string where(std::size_t index, std::size_t count)
 {
     return "data array " + std::to_string(index + 1) + " of " + std::to_string(count) + " (" +
            archiveName<Archive>() + ")";
-}
-
-// Binary archives take and give the encoding as raw bytes, so consecutive binary
-// operations make one run of bytes there. Text and XML archives turn each binary operation
-// into a base64 run of its own, so there an encoding must pass in one operation.
-template <class Archive>
-bool carriesRawBytes(Archive& ar)
-{
-    if constexpr (std::is_same_v<Archive, boost::archive::binary_oarchive> ||
-                  std::is_same_v<Archive, boost::archive::binary_iarchive>) {
-        return true;
-    } else if constexpr (std::is_same_v<Archive, boost::archive::polymorphic_oarchive>) {
-        return dynamic_cast<boost::archive::polymorphic_binary_oarchive*>(&ar) != nullptr;
-    } else if constexpr (std::is_same_v<Archive, boost::archive::polymorphic_iarchive>) {
-        return dynamic_cast<boost::archive::polymorphic_binary_iarchive*>(&ar) != nullptr;
-    } else {
-        (void)ar;
-        return false;
-    }
 }
 
 // --- Saving ---------------------------------------------------------------------------
@@ -313,14 +294,14 @@ template <class Archive>
 bool readEncoding(Archive& ar, std::size_t length, pb::VARLOK_Array& message)
 {
     const int size = static_cast<int>(length);
-    if (carriesRawBytes(ar) && length <= kLargestEncodingParsedInPieces) {
+    if (frame::carriesRawBytes(ar) && length <= kLargestEncodingParsedInPieces) {
         ArchiveInputStream<Archive> stream(ar, length);
         const bool parsed = message.ParseFromBoundedZeroCopyStream(&stream, size);
         stream.finish();
         return parsed;
     }
     EncodingBuffer buffer;
-    if (carriesRawBytes(ar)) {
+    if (frame::carriesRawBytes(ar)) {
         readGrowing(ar, length, buffer);
     } else {
         readWhole(ar, length, buffer);
@@ -348,7 +329,7 @@ void VarlokDataWrapper::save(Archive& ar, unsigned int /*version*/) const
         };
         const std::unique_ptr<pb::VARLOK_Array> message = context_.convertToProtobuf(data_[i]);
         if (!message) throw doesNotEncode();
-        if (carriesRawBytes(ar)) {
+        if (frame::carriesRawBytes(ar)) {
             // The length is known before a byte is written, so the encoding goes into the
             // archive as protobuf makes it.
             const std::size_t length = message->ByteSizeLong();

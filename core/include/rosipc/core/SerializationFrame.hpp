@@ -35,15 +35,18 @@ std::ostream& writeIndent(std::ostream& os, const int& count);
 
 namespace frame {
 
-// Whether `ar` reads the raw bytes of a binary archive: a binary_iarchive, or a
-// polymorphic_iarchive with a binary archive behind it. Text and XML readers do not.
+// Whether `ar` writes or reads the raw bytes of a binary archive: a binary archive, or a
+// polymorphic archive with a binary archive behind it. Text and XML archives turn each
+// binary operation into a base64 run of its own.
 template <class Archive>
-bool readsRawBytes(const Archive&) noexcept
+bool carriesRawBytes(const Archive&) noexcept
 {
     return false;
 }
-bool readsRawBytes(const boost::archive::binary_iarchive& ar) noexcept;
-bool readsRawBytes(const boost::archive::polymorphic_iarchive& ar) noexcept;
+inline bool carriesRawBytes(const boost::archive::binary_oarchive&) noexcept { return true; }
+inline bool carriesRawBytes(const boost::archive::binary_iarchive&) noexcept { return true; }
+bool carriesRawBytes(const boost::archive::polymorphic_oarchive& ar) noexcept;
+bool carriesRawBytes(const boost::archive::polymorphic_iarchive& ar) noexcept;
 
 // The base part of `self`: registers the base relation, then the `Base` part as a Boost
 // object in a name-value pair. Text and binary archives ignore the name.
@@ -64,7 +67,7 @@ template <class Archive>
 void serializeFlag(Archive& ar, const char* name, bool& flag)
 {
     if constexpr (Archive::is_loading::value) {
-        if (readsRawBytes(ar)) {
+        if (carriesRawBytes(ar)) {
             unsigned char byte = 0;
             ar >> boost::serialization::make_nvp(name, byte);
             if (byte > 1) {
