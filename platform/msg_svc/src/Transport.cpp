@@ -25,6 +25,8 @@
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <streambuf>
+#include <string>
 #include <type_traits>
 
 namespace foundation {
@@ -239,18 +241,55 @@ std::unique_ptr<Base> loadAny(std::istream& is, ArchiveKind kind)
     unknownKind();
 }
 
+// Appends what an archive writes to a string the caller owns, so the finished archive is
+// not copied out of a string stream.
+class StringSink final : public std::streambuf {
+public:
+    explicit StringSink(std::string& out) : out_(out) {}
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) out_.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+
+    std::streamsize xsputn(const char* data, std::streamsize count) override
+    {
+        out_.append(data, static_cast<std::size_t>(count));
+        return count;
+    }
+
+private:
+    std::string& out_;
+};
+
+// Lets an archive read a string in place, without a copy of it. Nothing is ever written
+// through the get area: putting back a character other than the one read fails.
+class StringSource final : public std::streambuf {
+public:
+    explicit StringSource(const std::string& in)
+    {
+        char* begin = const_cast<char*>(in.data());
+        setg(begin, begin, begin + in.size());
+    }
+};
+
 template <class Base>
 std::string saveToString(const Base& object, ArchiveKind kind)
 {
-    std::ostringstream os(std::ios::binary);
+    std::string archive;
+    StringSink sink(archive);
+    std::ostream os(&sink);
     saveAny(os, object, kind);
-    return std::move(os).str();
+    return archive;
 }
 
 template <class Base>
 std::unique_ptr<Base> loadFromString(const std::string& archive, ArchiveKind kind)
 {
-    std::istringstream is(archive, std::ios::binary);
+    StringSource source(archive);
+    std::istream is(&source);
     return loadAny<Base>(is, kind);
 }
 
