@@ -2,11 +2,8 @@
 
 #include <rosipc/core/SerializationFrame.hpp>
 
-#include <foundation/msg_svc/exchange/ArchiveKinds.hpp>
-#include <foundation/varlokdata/protobuf/VARLOK_Array.pb.h>
-
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
-
+#include <foundation/varlokdata/protobuf/VARLOK_Array.pb.h>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream.h>
@@ -294,14 +291,15 @@ template <class Archive>
 bool readEncoding(Archive& ar, std::size_t length, pb::VARLOK_Array& message)
 {
     const int size = static_cast<int>(length);
-    if (frame::carriesRawBytes(ar) && length <= kLargestEncodingParsedInPieces) {
+    const bool rawBytes = frame::carriesRawBytes(ar);
+    if (rawBytes && length <= kLargestEncodingParsedInPieces) {
         ArchiveInputStream<Archive> stream(ar, length);
         const bool parsed = message.ParseFromBoundedZeroCopyStream(&stream, size);
         stream.finish();
         return parsed;
     }
     EncodingBuffer buffer;
-    if (frame::carriesRawBytes(ar)) {
+    if (rawBytes) {
         readGrowing(ar, length, buffer);
     } else {
         readWhole(ar, length, buffer);
