@@ -3,14 +3,21 @@ set -euo pipefail
 
 ROSIPC_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ROSIPC_BUILD="${ROSIPC_BUILD:-$ROSIPC_ROOT/build}"
-mapfile -t ROSIPC_PACKAGES < "$ROSIPC_ROOT/scripts/packages.txt"
 
 # Installs the packages that are missing when run as root; otherwise names the command
-# that would, and stops.
+# that would, and stops. The library and the demo need those of scripts/packages.txt;
+# each list named, as in `rosipc_ensure_packages test`, adds the packages of
+# scripts/packages-<list>.txt, what one script needs beyond them.
 rosipc_ensure_packages() {
+    local packages=()
+    local list
+    mapfile -t packages < "$ROSIPC_ROOT/scripts/packages.txt"
+    for list in "$@"; do
+        mapfile -t -O "${#packages[@]}" packages < "$ROSIPC_ROOT/scripts/packages-$list.txt"
+    done
     local missing=()
     local package
-    for package in "${ROSIPC_PACKAGES[@]}" "$@"; do
+    for package in "${packages[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
