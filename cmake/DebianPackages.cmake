@@ -83,6 +83,15 @@ This package holds rosipc-exchange, a host process and a ROS process that
 exchange requests, callbacks and replies over a socket pair in the archive
 kind chosen on its command line.")
 
+# What CPack 3.25 cannot say itself, the script below adds to the finished packages:
+# Multi-Arch: same for the library packages (librosipc-dev's files are either the same on
+# every architecture or under the architecture's library directory), the loader cache
+# refreshed by dpkg's ldconfig trigger in place of the postinst and postrm that call
+# ldconfig, and an Installed-Size that counts each file once.
+set(CPACK_ROSIPC_MULTIARCH_SAME_PACKAGES ${ROSIPC_RUNTIME_PACKAGE} librosipc-dev)
+set(CPACK_ROSIPC_LDCONFIG_TRIGGER_PACKAGES ${ROSIPC_RUNTIME_PACKAGE})
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/FinishDebianPackages.cmake)
+
 # Each package's changelog, compressed as Debian wants it (gzip -9 without a time
 # stamp). Only a component install, as cpack makes, installs it: an install into a prefix
 # of one's own gets none.
