@@ -1,5 +1,6 @@
 // Saving and loading through a base pointer in each archive kind.
 #include <foundation/msg_svc/exchange/Transport.hpp>
+#include <foundation/msg_svc/exchange/TextSource.hpp>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/binary_iarchive.hpp>
@@ -77,13 +78,39 @@ constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArc
 template <class IArchive>
 constexpr unsigned int kReaderFlags = kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : 0u;
 
+// Text and XML readers lend their stream to the fields (TextSource); binary readers read
+// through the stream's buffer alone and lend nothing.
+template <class Reader>
+constexpr bool kTextualReader = !std::is_same_v<Reader, boost::archive::binary_iarchive>;
+
+class NoTextSource {};
+
+template <class Reader, bool = kTextualReader<Reader>>
+class LentStream : public NoTextSource {
+public:
+    explicit LentStream(std::istream&) noexcept {}
+};
+
+template <class Reader>
+class LentStream<Reader, true> : public TextSource {
+public:
+    explicit LentStream(std::istream& stream) noexcept : stream_(stream) {}
+    std::istream& textStream() noexcept final { return stream_; }
+
+private:
+    std::istream& stream_;
+};
+
 // The archive a transport reads with: IArchive, watched where Boost reads the class of
 // the one object that a transport archive holds through a pointer. `Reader` is the
 // archive that reads the class: IArchive itself, or the one behind a polymorphic archive.
 template <class IArchive, class Reader>
-class TransportReader final : public IArchive {
+class TransportReader final : public LentStream<Reader>, public IArchive {
 public:
-    explicit TransportReader(std::istream& stream) : IArchive(stream, kReaderFlags<IArchive>) {}
+    explicit TransportReader(std::istream& stream)
+        : LentStream<Reader>(stream), IArchive(stream, kReaderFlags<IArchive>)
+    {
+    }
 
     // The class of the object, once Boost has read its key.
     const boost::serialization::extended_type_info* objectClass() const noexcept { return objectClass_; }
