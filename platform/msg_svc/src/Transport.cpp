@@ -8,6 +8,7 @@
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/detail/basic_iserializer.hpp>
 #include <boost/archive/detail/basic_pointer_iserializer.hpp>
+#include <boost/archive/impl/basic_xml_grammar.hpp>
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
 #include <boost/archive/polymorphic_binary_oarchive.hpp>
 #include <boost/archive/polymorphic_text_iarchive.hpp>
@@ -22,6 +23,7 @@
 #include <boost/serialization/nvp.hpp>
 
 #include <array>
+#include <cstring>
 #include <ios>
 #include <istream>
 #include <ostream>
@@ -70,13 +72,21 @@ void saveWith(std::ostream& os, const Base& object)
 
 template <class IArchive>
 constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArchive>;
+template <class IArchive>
+constexpr bool kTextReader = std::is_base_of_v<boost::archive::text_iarchive, IArchive>;
+template <class IArchive>
+constexpr bool kBinaryReader = std::is_base_of_v<boost::archive::binary_iarchive, IArchive>;
 
 // Boost's XML reader checks an end tag against the name it expects by reading the name
 // as far as the tag is long, past the name's end when the tag is longer: a hostile tag
 // reads out of bounds. So the transport's XML readers leave end tags unchecked; like
 // Boost's text and binary readers they read the fields by their place in the archive.
+//
+// Binary and text readers read the archive's header themselves (see readHeader), so Boost
+// is told there is none.
 template <class IArchive>
-constexpr unsigned int kReaderFlags = kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : 0u;
+constexpr unsigned int kReaderFlags =
+    kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : boost::archive::no_header;
 
 // Text and XML readers lend their stream to the fields (TextSource); binary readers read
 // through the stream's buffer alone and lend nothing.
@@ -97,25 +107,133 @@ public:
     explicit LentStream(std::istream& stream) noexcept : stream_(stream) {}
     std::istream& textStream() noexcept final { return stream_; }
 
-private:
+protected:
     std::istream& stream_;
 };
 
-// The archive a transport reads with: IArchive, watched where Boost reads the class of
-// the one object that a transport archive holds through a pointer. `Reader` is the
-// archive that reads the class: IArchive itself, or the one behind a polymorphic archive.
-template <class IArchive, class Reader>
+// What a binary or text archive begins with: the length of Boost's signature, the
+// signature, the library version. Boost reads the signature as a string, sized to the
+// length the archive claims before a byte of it is read, so the transport reads the
+// header itself, in Boost's format, and refuses any other length first.
+const char* const kSignature = boost::archive::BOOST_ARCHIVE_SIGNATURE();
+const std::size_t kSignatureLength = std::strlen(kSignature);
+
+[[noreturn]] void invalidSignature(const char* what)
+{
+    throw boost::archive::archive_exception(boost::archive::archive_exception::invalid_signature, what);
+}
+
+void checkSignature(std::size_t length, const char* signature)
+{
+    if (length != kSignatureLength) invalidSignature("the signature's length");
+    if (std::memcmp(signature, kSignature, kSignatureLength) != 0) invalidSignature("the signature");
+}
+
+// The class key of an archive is at most this long; Boost refuses a longer one only after
+// it has read it into a string of the length claimed.
+constexpr std::size_t kMaxClassKeyLength = BOOST_SERIALIZATION_MAX_KEY_SIZE - 1;
+
+// An XML root element without a class id or an object id leaves the value that Boost's
+// reader never initialised. The transport sets both before the root is read: a root
+// without a class id names no class and is refused like any other id that names none; a
+// root without an object id reads as the first object, which it always is.
+constexpr std::int_least16_t kNoClassId = -2;
+
+// The archive a transport reads with: IArchive, watched where Boost reads the header and
+// the class of the one object that a transport archive holds through a pointer.
+// `Interface` is the archive type the classes are registered for (IArchive, or
+// polymorphic_iarchive); `Reader` is the archive that reads: IArchive itself, or the one
+// behind a polymorphic archive.
+template <class IArchive, class Interface, class Reader>
 class TransportReader final : public LentStream<Reader>, public IArchive {
 public:
     explicit TransportReader(std::istream& stream)
         : LentStream<Reader>(stream), IArchive(stream, kReaderFlags<IArchive>)
     {
+        if constexpr (std::is_same_v<Reader, boost::archive::xml_iarchive>) {
+            this->gimpl->rv.class_id = kNoClassId;
+            this->gimpl->rv.object_id = 0;
+        } else {
+            readHeader();
+        }
     }
 
     // The class of the object, once Boost has read its key.
     const boost::serialization::extended_type_info* objectClass() const noexcept { return objectClass_; }
 
 private:
+    static constexpr bool kBinary = std::is_same_v<Reader, boost::archive::binary_iarchive>;
+
+    Reader& reader() noexcept { return *this; }
+
+    // Boost's own header reading, but for the length check ahead of the signature.
+    void readHeader()
+    {
+        using boost::serialization::library_version_type;
+        library_version_type version;
+        if constexpr (kBinary) {
+            std::size_t length = 0;
+            reader().load_binary(&length, sizeof length);
+            if (length != kSignatureLength) invalidSignature("the signature's length");
+            std::array<char, 64> signature{};
+            reader().load_binary(signature.data(), kSignatureLength);
+            checkSignature(length, signature.data());
+            // One byte of version; after it a zero byte that Boost skips, except before
+            // version 6 and for version 7, whose next byte is skipped only when it is zero.
+            const int v = this->m_sb.sbumpc();
+            if (v >= 8 || v == 6) {
+                this->m_sb.sbumpc();
+            } else if (v == 7 && this->m_sb.sgetc() == 0) {
+                this->m_sb.sbumpc();
+            }
+            // The end of the input reads as a version beyond any, as it does for Boost.
+            version = library_version_type(v < 0 ? 0xffffu : static_cast<unsigned int>(v));
+        } else {
+            std::size_t length = 0;
+            reader() >> length;
+            if (length != kSignatureLength) invalidSignature("the signature's length");
+            std::array<char, 64> signature{};
+            this->stream_.get();
+            this->stream_.read(signature.data(), static_cast<std::streamsize>(kSignatureLength));
+            checkSignature(length, signature.data());
+            reader() >> version;
+        }
+        this->boost::archive::detail::basic_iarchive::set_library_version(version);
+        if (boost::archive::BOOST_ARCHIVE_VERSION() < version) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_version);
+        }
+        if constexpr (kBinary) {
+            this->boost::archive::basic_binary_iprimitive<Reader, char, std::char_traits<char>>::init();
+        }
+    }
+
+    // A class key, in Boost's format for strings, refused when it claims more than a key
+    // can be before anything is read for it.
+    void readClassKey(boost::archive::class_name_type& key)
+    {
+        std::size_t length = 0;
+        if constexpr (kBinary) {
+            reader().load_binary(&length, sizeof length);
+        } else {
+            reader() >> length;
+        }
+        if (length > kMaxClassKeyLength) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::invalid_class_name);
+        }
+        char* const text = key.t;
+        if constexpr (kBinary) {
+            reader().load_binary(text, length);
+        } else {
+            this->stream_.get();
+            this->stream_.read(text, static_cast<std::streamsize>(length));
+            if (static_cast<std::size_t>(this->stream_.gcount()) != length) {
+                throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                                                        "the class key");
+            }
+        }
+        text[length] = '\0';
+    }
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
     // Boost takes the class id of a pointer from the archive as an index into its table
@@ -125,7 +243,7 @@ private:
     // Boost uses it.
     void vload(boost::archive::class_id_type& id) override
     {
-        static_cast<Reader&>(*this) >> id;
+        reader() >> id;
         if (classIdRead_) return;
         classIdRead_ = true;
         const boost::archive::class_id_type& read = id;
@@ -136,13 +254,23 @@ private:
         }
     }
 
+    // Boost dereferences the pointer serializer of the class a key names without checking
+    // that there is one for this archive kind: a class exported for other kinds only, or
+    // one whose library is still being loaded, has none. Such a key is refused.
     void vload(boost::archive::class_name_type& key) override
     {
-        static_cast<Reader&>(*this) >> key;
-        if (objectClass_ == nullptr) {
-            const char* read = key.t;
-            objectClass_ = boost::serialization::extended_type_info::find(read);
+        if constexpr (std::is_same_v<Reader, boost::archive::xml_iarchive>) {
+            reader() >> key;
+        } else {
+            readClassKey(key);
         }
+        const char* const read = key.t;
+        const boost::serialization::extended_type_info* type = boost::serialization::extended_type_info::find(read);
+        if (type != nullptr && boost::archive::detail::archive_serializer_map<Interface>::find(*type) == nullptr) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::unregistered_class, read,
+                                                    "has no serializer for this archive kind");
+        }
+        if (objectClass_ == nullptr) objectClass_ = type;
     }
 #pragma GCC diagnostic pop
 
@@ -168,7 +296,7 @@ void destroyCreated(const boost::serialization::extended_type_info* type, Base* 
 }
 
 template <class Interface, class Base, class IArchive, class Reader>
-std::unique_ptr<Base> loadThrough(TransportReader<IArchive, Reader>& ia)
+std::unique_ptr<Base> loadThrough(TransportReader<IArchive, Interface, Reader>& ia)
 {
     Base* pointer = nullptr;
     try {
@@ -211,7 +339,7 @@ std::unique_ptr<Base> loadWith(std::istream& is)
     std::ios::iostate after = std::ios::goodbit;
     const std::ios::iostate thrown = is.exceptions();
     {
-        TransportReader<IArchive, Reader> ia(is);
+        TransportReader<IArchive, Interface, Reader> ia(is);
         loaded = loadThrough<Interface, Base>(ia);
         if constexpr (kXmlReader<IArchive>) {
             readClosingTag(is);
