@@ -1,6 +1,7 @@
-// What the transport's load helpers guard against beyond the fields of a message: headers
-// that claim more than a signature, keys that Boost knows but cannot load in the
-// archive's kind, and XML roots without their attributes.
+// What the transport's save and load helpers guard against beyond the archive's contents:
+// headers that claim more than a signature, callers' streams that raise or stop taking
+// bytes, keys that Boost knows but cannot load in the archive's kind, and XML roots
+// without their attributes.
 #include "support/ArchiveKinds.hpp"
 #include "support/ProbeMessages.hpp"
 
@@ -8,6 +9,7 @@
 #include <foundation/varlokdata/Array.hpp>
 
 #include <boost/archive/archive_exception.hpp>
+#include <boost/archive/iterators/dataflow_exception.hpp>
 #include <boost/serialization/base_object.hpp>
 #include <boost/serialization/export.hpp>
 #include <boost/serialization/extended_type_info_typeid.hpp>
@@ -191,6 +193,154 @@ INSTANTIATE_TEST_SUITE_P(BinaryAndText, ArchiveHeader,
                              for (char& c : name) c = c == '-' ? '_' : c;
                              return name;
                          });
+
+// ---- Callers' streams ---------------------------------------------------------------
+
+struct MaskCase {
+    const char* name;
+    std::ios::iostate mask;
+};
+const std::vector<MaskCase> kMasks{{"none", std::ios::goodbit},
+                                   {"failbit", std::ios::failbit},
+                                   {"eofbit", std::ios::eofbit},
+                                   {"all", std::ios::failbit | std::ios::eofbit | std::ios::badbit}};
+
+// Every cut of every kind, read from a stream whose mask raises, ends in an
+// archive_exception, or Boost's dataflow_exception for a cut inside a base64 run (never
+// std::terminate, never the stream's own exception); the
+// stream keeps its mask and holds the state the read left, which for text and XML
+// includes failbit. A whole archive still loads.
+TEST(CallerStreams, ACutArchiveFromARaisingStreamIsAnArchiveError)
+{
+    for (const ArchiveKind kind : kAllKinds) {
+        const std::string archive = saveMessage(sample(), kind);
+        // Text and XML archives end in line ends that no reader needs.
+        const std::size_t content = isBinary(kind) ? archive.size() : archive.find_last_not_of('\n') + 1;
+        for (const MaskCase& mask : kMasks) {
+            for (std::size_t cut = 0; cut < content; ++cut) {
+                SCOPED_TRACE(kindName(kind) + ", mask " + mask.name + ", cut at " + std::to_string(cut));
+                std::istringstream is(archive.substr(0, cut));
+                is.exceptions(mask.mask);
+                bool archiveError = false;
+                try {
+                    loadMessage(is, kind);
+                } catch (const boost::archive::archive_exception&) {
+                    archiveError = true;
+                } catch (const boost::archive::iterators::dataflow_exception&) {
+                    archiveError = !isBinary(kind);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << "raised " << e.what();
+                }
+                EXPECT_TRUE(archiveError);
+                EXPECT_EQ(is.exceptions(), mask.mask);
+                if (!isBinary(kind)) {
+                    EXPECT_TRUE(is.fail());
+                }
+                if (testing::Test::HasFailure()) return;
+            }
+            std::istringstream whole(archive);
+            whole.exceptions(mask.mask);
+            std::unique_ptr<Message> loaded;
+            EXPECT_NO_THROW(loaded = loadMessage(whole, kind)) << kindName(kind) << ", mask " << mask.name;
+            EXPECT_NE(dynamic_cast<const ProbeMessage*>(loaded.get()), nullptr);
+            EXPECT_EQ(whole.exceptions(), mask.mask);
+        }
+    }
+}
+
+TEST(CallerStreams, AnEmptyStreamIsAnArchiveErrorForMessagesAndReplies)
+{
+    for (const ArchiveKind kind : kAllKinds) {
+        for (const MaskCase& mask : kMasks) {
+            SCOPED_TRACE(kindName(kind) + ", mask " + mask.name);
+            std::istringstream forMessage, forReply;
+            forMessage.exceptions(mask.mask);
+            forReply.exceptions(mask.mask);
+            archiveErrorOf([&] { loadMessage(forMessage, kind); });
+            archiveErrorOf([&] { loadReply(forReply, kind); });
+        }
+    }
+}
+
+// A buffer that takes `room` bytes and refuses the rest.
+class LimitedSink final : public std::streambuf {
+public:
+    explicit LimitedSink(std::size_t room) : room_(room) {}
+    const std::string& taken() const noexcept { return taken_; }
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        if (taken_.size() >= room_) return traits_type::eof();
+        taken_.push_back(traits_type::to_char_type(c));
+        return c;
+    }
+
+    std::streamsize xsputn(const char* data, std::streamsize count) override
+    {
+        const std::size_t n = std::min(static_cast<std::size_t>(count), room_ - taken_.size());
+        taken_.append(data, n);
+        return static_cast<std::streamsize>(n);
+    }
+
+private:
+    std::size_t room_;
+    std::string taken_;
+};
+
+// A save into a stream that stops taking bytes anywhere, the archive's last byte
+// included, is an output_stream_error in every kind, whether or not the stream's mask
+// raises; a stream with room for the whole archive takes exactly the archive.
+TEST(CallerStreams, ASaveIntoAStreamThatStopsTakingBytesIsAnOutputStreamError)
+{
+    for (const ArchiveKind kind : kAllKinds) {
+        const std::string archive = saveMessage(sample(), kind);
+        for (const MaskCase& mask : {kMasks[0], kMasks[3]}) {
+            for (std::size_t room = 0; room < archive.size(); ++room) {
+                SCOPED_TRACE(kindName(kind) + ", mask " + mask.name + ", room " + std::to_string(room));
+                LimitedSink sink(room);
+                std::ostream os(&sink);
+                os.exceptions(mask.mask);
+                EXPECT_EQ(archiveErrorOf([&] { saveMessage(os, sample(), kind); }),
+                          boost::archive::archive_exception::output_stream_error);
+                EXPECT_EQ(os.exceptions(), mask.mask);
+                if (testing::Test::HasFailure()) return;
+            }
+            LimitedSink sink(archive.size());
+            std::ostream os(&sink);
+            os.exceptions(mask.mask);
+            EXPECT_NO_THROW(saveMessage(os, sample(), kind));
+            EXPECT_EQ(sink.taken(), archive);
+        }
+    }
+}
+
+// The caller's formatting does not reach the archive: it is the same as the one saved
+// to a string.
+TEST(CallerStreams, TheCallersFormatFlagsDoNotChangeTheArchive)
+{
+    for (const ArchiveKind kind : kAllKinds) {
+        SCOPED_TRACE(kindName(kind));
+        std::ostringstream os;
+        os << std::hex << std::showpos << std::uppercase;
+        saveMessage(os, sample(), kind);
+        EXPECT_EQ(os.str(), saveMessage(sample(), kind));
+    }
+}
+
+TEST(CallerStreams, AStreamWithoutABufferIsAnArchiveError)
+{
+    for (const ArchiveKind kind : kAllKinds) {
+        SCOPED_TRACE(kindName(kind));
+        std::istream is(nullptr);
+        std::ostream os(nullptr);
+        EXPECT_EQ(archiveErrorOf([&] { loadMessage(is, kind); }),
+                  boost::archive::archive_exception::input_stream_error);
+        EXPECT_EQ(archiveErrorOf([&] { saveMessage(os, sample(), kind); }),
+                  boost::archive::archive_exception::output_stream_error);
+    }
+}
 
 // ---- Keys without a serializer for the archive's kind -------------------------------
 

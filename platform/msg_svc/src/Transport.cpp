@@ -63,11 +63,28 @@ void saveThrough(Archive& oa, const Base& object)
     oa << boost::serialization::make_nvp(rootName<Base>(), pointer);
 }
 
+template <class OArchive>
+constexpr bool kBinaryWriter = std::is_same_v<OArchive, boost::archive::binary_oarchive> ||
+                               std::is_same_v<OArchive, boost::archive::polymorphic_binary_oarchive>;
+
+// Boost's text and XML writers write an archive's last bytes while the archive is
+// destroyed, and none of their writes is checked: a stream that stops taking bytes left
+// a cut archive behind a save that returned normally. So the stream is checked once the
+// archive is gone; a stream that was failed before the save took nothing either. Binary
+// writers check every write themselves.
 template <class OArchive, class Interface, class Base>
 void saveWith(std::ostream& os, const Base& object)
 {
-    OArchive oa(os);
-    saveThrough(static_cast<Interface&>(oa), object);
+    {
+        OArchive oa(os);
+        saveThrough(static_cast<Interface&>(oa), object);
+    }
+    if constexpr (!kBinaryWriter<OArchive>) {
+        if (os.fail()) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error,
+                                                    "the stream did not take the whole archive");
+        }
+    }
 }
 
 template <class IArchive>
@@ -337,21 +354,16 @@ std::unique_ptr<Base> loadWith(std::istream& is)
 {
     std::unique_ptr<Base> loaded;
     std::ios::iostate after = std::ios::goodbit;
-    const std::ios::iostate thrown = is.exceptions();
     {
         TransportReader<IArchive, Interface, Reader> ia(is);
         loaded = loadThrough<Interface, Base>(ia);
         if constexpr (kXmlReader<IArchive>) {
             readClosingTag(is);
             after = is.rdstate();
-            is.exceptions(std::ios::goodbit);
             is.setstate(std::ios::failbit);
         }
     }
-    if constexpr (kXmlReader<IArchive>) {
-        is.clear(after);
-        is.exceptions(thrown);
-    }
+    if constexpr (kXmlReader<IArchive>) is.clear(after);
     return loaded;
 }
 
@@ -430,6 +442,65 @@ public:
     }
 };
 
+// A caller's stream is read and written through its buffer by a stream of the
+// transport's own. Boost's archives do not survive a stream that raises: its first
+// exception unwinds through an archive whose destructor uses the stream again, raises a
+// second time and ends the process. The transport's stream raises nothing, so a failure
+// reaches the caller as an archive_exception, and the caller's stream is then given the
+// state the archive left it in (eofbit, failbit, badbit) without raising, its exception
+// mask as it was. The transport's stream starts in the caller's stream's state, with its
+// locale and tied stream, so that it reads and writes as the caller's stream would.
+template <class Stream>
+class BorrowedStream {
+public:
+    explicit BorrowedStream(Stream& caller) : caller_(caller), own_(caller.rdbuf())
+    {
+        if (caller.rdbuf() == nullptr) {
+            throw boost::archive::archive_exception(std::is_base_of_v<std::istream, Stream>
+                                                        ? boost::archive::archive_exception::input_stream_error
+                                                        : boost::archive::archive_exception::output_stream_error,
+                                                    "the stream has no buffer");
+        }
+        if (own_.getloc() != caller.getloc()) own_.imbue(caller.getloc());
+        own_.tie(caller.tie());
+        own_.clear(caller.rdstate());
+    }
+
+    BorrowedStream(const BorrowedStream&) = delete;
+    BorrowedStream& operator=(const BorrowedStream&) = delete;
+
+    ~BorrowedStream()
+    {
+        if (own_.rdstate() == caller_.rdstate()) return;
+        try {
+            caller_.clear(own_.rdstate());
+        } catch (const std::ios_base::failure&) {
+            // The state is set before the stream raises; what the load or save met is
+            // reported by its own outcome.
+        }
+    }
+
+    Stream& stream() noexcept { return own_; }
+
+private:
+    Stream& caller_;
+    Stream own_;
+};
+
+template <class Base>
+void saveToStream(std::ostream& os, const Base& object, ArchiveKind kind)
+{
+    BorrowedStream<std::ostream> borrowed(os);
+    saveAny(borrowed.stream(), object, kind);
+}
+
+template <class Base>
+std::unique_ptr<Base> loadFromStream(std::istream& is, ArchiveKind kind)
+{
+    BorrowedStream<std::istream> borrowed(is);
+    return loadAny<Base>(borrowed.stream(), kind);
+}
+
 template <class Base>
 std::string saveToString(const Base& object, ArchiveKind kind)
 {
@@ -468,17 +539,17 @@ std::optional<ArchiveKind> archiveKindFromName(std::string_view name) noexcept
 
 void saveMessage(std::ostream& os, const Message& message, ArchiveKind kind)
 {
-    saveAny(os, message, kind);
+    saveToStream(os, message, kind);
 }
 
 std::unique_ptr<Message> loadMessage(std::istream& is, ArchiveKind kind)
 {
-    return loadAny<Message>(is, kind);
+    return loadFromStream<Message>(is, kind);
 }
 
-void saveReply(std::ostream& os, const Reply& reply, ArchiveKind kind) { saveAny(os, reply, kind); }
+void saveReply(std::ostream& os, const Reply& reply, ArchiveKind kind) { saveToStream(os, reply, kind); }
 
-std::unique_ptr<Reply> loadReply(std::istream& is, ArchiveKind kind) { return loadAny<Reply>(is, kind); }
+std::unique_ptr<Reply> loadReply(std::istream& is, ArchiveKind kind) { return loadFromStream<Reply>(is, kind); }
 
 std::string saveMessage(const Message& message, ArchiveKind kind) { return saveToString(message, kind); }
 
