@@ -2,6 +2,7 @@
 // headers that claim more than a signature, callers' streams that raise or stop taking
 // bytes, keys that Boost knows but cannot load in the archive's kind, and XML roots
 // without their attributes.
+#include "support/ArchiveErrors.hpp"
 #include "support/ArchiveKinds.hpp"
 #include "support/ProbeMessages.hpp"
 
@@ -87,20 +88,6 @@ const ProbeMessage& sample()
     return probe;
 }
 
-// The code of the archive_exception that `load` raises; a test fails if it raises
-// anything else or nothing.
-template <class Load>
-Code archiveErrorOf(Load load)
-{
-    try {
-        load();
-    } catch (const boost::archive::archive_exception& e) {
-        return e.code;
-    }
-    ADD_FAILURE() << "no archive_exception";
-    return boost::archive::archive_exception::no_exception;
-}
-
 // ---- The archive header -------------------------------------------------------------
 
 std::string binaryLength(std::uint64_t length)
@@ -163,14 +150,6 @@ long peakKibOfRefusedHeader(const std::string& archive, ArchiveKind kind)
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return usage.ru_maxrss;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ROSIPC_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROSIPC_UNDER_ASAN 1
-#endif
-#endif
 
 TEST_P(ArchiveHeader, AThreeGibibyteSignatureClaimCostsNoMemory)
 {
