@@ -89,10 +89,6 @@ void saveWith(std::ostream& os, const Base& object)
 
 template <class IArchive>
 constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArchive>;
-template <class IArchive>
-constexpr bool kTextReader = std::is_base_of_v<boost::archive::text_iarchive, IArchive>;
-template <class IArchive>
-constexpr bool kBinaryReader = std::is_base_of_v<boost::archive::binary_iarchive, IArchive>;
 
 // Boost's XML reader checks an end tag against the name it expects by reading the name
 // as far as the tag is long, past the name's end when the tag is longer: a hostile tag
