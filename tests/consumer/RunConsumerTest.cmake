@@ -2,10 +2,10 @@
 # would: builds tests/consumer with find_package and runs it, runs its control program,
 # then builds the consumer again with nothing but the flags pkg-config gives and runs it.
 #
-# Run with cmake -P and: ROSIPC_BUILD_DIR, CONSUMER_SOURCE_DIR, WORK_DIR, GENERATOR,
-# CXX_COMPILER, CXX_FLAGS, LIBDIR (as installed, relative to the prefix or absolute),
-# PKG_CONFIG, RELATIVE_RPATH (whether the installed libraries find one another by
-# themselves).
+# Run with cmake -P and: ROSIPC_BUILD_DIR, CONFIG (the configuration to install, for
+# multi-config generators), CONSUMER_SOURCE_DIR, WORK_DIR, GENERATOR, CXX_COMPILER,
+# CXX_FLAGS, LIBDIR (as installed, relative to the prefix or absolute), PKG_CONFIG,
+# RELATIVE_RPATH (whether the installed libraries find one another by themselves).
 
 set(prefix "${WORK_DIR}/prefix")
 if(IS_ABSOLUTE "${LIBDIR}")
@@ -46,8 +46,13 @@ function(expect_output what actual)
     message(STATUS "${what}: loaded, saved and loaded again")
 endfunction()
 
+set(config)
+if(CONFIG)
+    set(config --config "${CONFIG}")
+endif()
+
 file(REMOVE_RECURSE "${WORK_DIR}")
-run(${CMAKE_COMMAND} --install "${ROSIPC_BUILD_DIR}" --prefix "${prefix}")
+run(${CMAKE_COMMAND} --install "${ROSIPC_BUILD_DIR}" ${config} --prefix "${prefix}")
 
 # With find_package.
 set(build "${WORK_DIR}/cmake-build")
@@ -58,10 +63,15 @@ load_cache("${build}" READ_WITH_PREFIX consumer_ rosipc_DIR)
 if(NOT consumer_rosipc_DIR STREQUAL "${libdir}/cmake/rosipc")
     message(FATAL_ERROR "find_package took rosipc from ${consumer_rosipc_DIR}, not from ${prefix}")
 endif()
-run(${CMAKE_COMMAND} --build "${build}")
-run(${CMAKE_COMMAND} -E env ${run_env} "${build}/consumer")
+run(${CMAKE_COMMAND} --build "${build}" ${config})
+# A multi-config generator puts the programs in a directory per configuration.
+set(bin "${build}")
+if(CONFIG AND EXISTS "${build}/${CONFIG}/consumer")
+    set(bin "${build}/${CONFIG}")
+endif()
+run(${CMAKE_COMMAND} -E env ${run_env} "${bin}/consumer")
 expect_output("find_package consumer" "${out}")
-run(${CMAKE_COMMAND} -E env ${run_env} "${build}/consumer_without_umbrella")
+run(${CMAKE_COMMAND} -E env ${run_env} "${bin}/consumer_without_umbrella")
 message(STATUS "without the umbrella header: ${out}")
 
 # With pkg-config.

@@ -15,6 +15,13 @@ function(run)
     set(out "${stdout}" PARENT_SCOPE)
 endfunction()
 
+set(config)
+set(ctest_config)
+if(CONFIG)
+    set(config --config "${CONFIG}")
+    set(ctest_config -C "${CONFIG}")
+endif()
+
 file(REMOVE_RECURSE "${WORK_DIR}")
 set(build "${WORK_DIR}/build")
 run(${CMAKE_COMMAND} -S "${PARENT_SOURCE_DIR}" -B "${build}" -G "${GENERATOR}"
@@ -44,9 +51,9 @@ endif()
 # The parent's default build builds the library and the parent's program, and its one
 # test, which loads a message by its key through the library built in the tree, is the
 # only test.
-run(${CMAKE_COMMAND} --build "${build}" --config "${CONFIG}" --parallel 4)
-run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" -C "${CONFIG}" --output-on-failure)
-run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" -C "${CONFIG}" -N)
+run(${CMAKE_COMMAND} --build "${build}" ${config} --parallel 4)
+run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" ${ctest_config} --output-on-failure)
+run(${CMAKE_CTEST_COMMAND} --test-dir "${build}" ${ctest_config} -N)
 string(REGEX MATCH "Total Tests: [0-9]+" total "${out}")
 if(NOT total STREQUAL "Total Tests: 1")
     message(FATAL_ERROR "the parent has other tests than its own:\n${out}")
