@@ -143,7 +143,7 @@ TEST_F(BrokenPeer, TheHostFailsWhenTheRosProcessLeavesWithoutAReply)
         fds_[1] = -1;
         ::shutdown(peer, SHUT_WR);
         const int status = runHost(fds_[0], ArchiveKind::Text, out);
-        (void)::read(peer, ignored.data(), ignored.size());
+        [[maybe_unused]] const ssize_t drained = ::read(peer, ignored.data(), ignored.size());
         ::close(peer);
         EXPECT_EQ(status, 1);
     }

@@ -5,6 +5,7 @@
 // load that fails part-way leaves the fields read before the failure with their new values
 // and the others untouched.
 #include "catalog/Catalog.hpp"
+#include "support/ArchiveErrors.hpp"
 #include "support/ArchiveKinds.hpp"
 #include "support/CountedProbe.hpp"
 #include "support/InPlace.hpp"
@@ -354,19 +355,6 @@ using foundation::msg_svc::exchange::loadReply;
 using foundation::msg_svc::exchange::saveMessage;
 using foundation::varlokdata::createCharArray;
 using foundation::varlokdata::createScalar;
-
-// How a load through the transport ended, with the archive error's code.
-template <class Load>
-boost::archive::archive_exception::exception_code archiveErrorOf(Load&& load)
-{
-    try {
-        load();
-    } catch (const boost::archive::archive_exception& e) {
-        return e.code;
-    }
-    ADD_FAILURE() << "the load ended without an archive error";
-    return boost::archive::archive_exception::no_exception;
-}
 
 template <class P>
 class HostileTransport : public ::testing::Test {};

@@ -46,15 +46,16 @@ TYPED_TEST(ParameterMessagesInEveryKind, ADefaultConstructedMessageTravelsUnchan
         {std::make_shared<DeleteParamMessage>(), "  node: 0param: \n"},
     };
     for (const DefaultCase& c : cases) {
-        SCOPED_TRACE(typeid(*c.message).name());
+        const Message& original = *c.message;
+        SCOPED_TRACE(typeid(original).name());
         const std::unique_ptr<Message> loaded =
-            loadMessage(saveMessage(*c.message, TypeParam::kind), TypeParam::kind);
+            loadMessage(saveMessage(original, TypeParam::kind), TypeParam::kind);
         ASSERT_NE(loaded, nullptr);
         const Message& m = *loaded;
-        EXPECT_EQ(typeid(m), typeid(*c.message));
+        EXPECT_EQ(typeid(m), typeid(original));
         EXPECT_EQ(line(m), c.line);
         // Every field, the empty value vector of SetParamMessage included.
-        EXPECT_EQ(saveMessage(m, ArchiveKind::Xml), saveMessage(*c.message, ArchiveKind::Xml));
+        EXPECT_EQ(saveMessage(m, ArchiveKind::Xml), saveMessage(original, ArchiveKind::Xml));
     }
 }
 

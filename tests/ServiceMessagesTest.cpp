@@ -79,7 +79,10 @@ TEST(ServiceMessages, HandleAndDataClassesPrintTheHandleWhateverTheirData)
         std::make_shared<DeleteSvcServerMessage>(-5, none),
         std::make_shared<DeleteSvcClientMessage>(-5, some),
     };
-    for (const auto& m : messages) EXPECT_EQ(line(*m), "  handle: -5\n") << typeid(*m).name();
+    for (const auto& m : messages) {
+        const auto& message = *m;
+        EXPECT_EQ(line(message), "  handle: -5\n") << typeid(message).name();
+    }
 }
 
 TEST(ServiceMessages, CallbacksKeepTheHandleTheVariableHadAtConstruction)

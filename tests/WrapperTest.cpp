@@ -1,5 +1,6 @@
 // The data-array vector in archives: a count, then per array a length and its protobuf
 // encoding. Loading appends, and rejects what cannot be a real vector.
+#include "support/ArchiveErrors.hpp"
 #include "support/ArchiveKinds.hpp"
 #include "support/RawBlobs.hpp"
 #include "support/XmlElements.hpp"
@@ -282,14 +283,6 @@ template <class P>
         _exit(OtherError);
     }
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ROSIPC_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROSIPC_UNDER_ASAN 1
-#endif
-#endif
 
 template <class P>
 class WrapperUnderMemoryLimit : public ::testing::Test {

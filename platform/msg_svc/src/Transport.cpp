@@ -1,5 +1,6 @@
 // Saving and loading through a base pointer in each archive kind.
 #include <foundation/msg_svc/exchange/Transport.hpp>
+#include <foundation/msg_svc/exchange/TextSource.hpp>
 
 #include <boost/archive/archive_exception.hpp>
 #include <boost/archive/binary_iarchive.hpp>
@@ -7,6 +8,7 @@
 #include <boost/archive/detail/archive_serializer_map.hpp>
 #include <boost/archive/detail/basic_iserializer.hpp>
 #include <boost/archive/detail/basic_pointer_iserializer.hpp>
+#include <boost/archive/impl/basic_xml_grammar.hpp>
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
 #include <boost/archive/polymorphic_binary_oarchive.hpp>
 #include <boost/archive/polymorphic_text_iarchive.hpp>
@@ -21,6 +23,7 @@
 #include <boost/serialization/nvp.hpp>
 
 #include <array>
+#include <cstring>
 #include <ios>
 #include <istream>
 #include <ostream>
@@ -60,11 +63,28 @@ void saveThrough(Archive& oa, const Base& object)
     oa << boost::serialization::make_nvp(rootName<Base>(), pointer);
 }
 
+template <class OArchive>
+constexpr bool kBinaryWriter = std::is_same_v<OArchive, boost::archive::binary_oarchive> ||
+                               std::is_same_v<OArchive, boost::archive::polymorphic_binary_oarchive>;
+
+// Boost's text and XML writers write an archive's last bytes while the archive is
+// destroyed, and none of their writes is checked: a stream that stops taking bytes left
+// a cut archive behind a save that returned normally. So the stream is checked once the
+// archive is gone; a stream that was failed before the save took nothing either. Binary
+// writers check every write themselves.
 template <class OArchive, class Interface, class Base>
 void saveWith(std::ostream& os, const Base& object)
 {
-    OArchive oa(os);
-    saveThrough(static_cast<Interface&>(oa), object);
+    {
+        OArchive oa(os);
+        saveThrough(static_cast<Interface&>(oa), object);
+    }
+    if constexpr (!kBinaryWriter<OArchive>) {
+        if (os.fail()) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::output_stream_error,
+                                                    "the stream did not take the whole archive");
+        }
+    }
 }
 
 template <class IArchive>
@@ -74,21 +94,159 @@ constexpr bool kXmlReader = std::is_base_of_v<boost::archive::xml_iarchive, IArc
 // as far as the tag is long, past the name's end when the tag is longer: a hostile tag
 // reads out of bounds. So the transport's XML readers leave end tags unchecked; like
 // Boost's text and binary readers they read the fields by their place in the archive.
+//
+// Binary and text readers read the archive's header themselves (see readHeader), so Boost
+// is told there is none.
 template <class IArchive>
-constexpr unsigned int kReaderFlags = kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : 0u;
+constexpr unsigned int kReaderFlags =
+    kXmlReader<IArchive> ? boost::archive::no_xml_tag_checking : boost::archive::no_header;
 
-// The archive a transport reads with: IArchive, watched where Boost reads the class of
-// the one object that a transport archive holds through a pointer. `Reader` is the
-// archive that reads the class: IArchive itself, or the one behind a polymorphic archive.
-template <class IArchive, class Reader>
-class TransportReader final : public IArchive {
+// Text and XML readers lend their stream to the fields (TextSource); binary readers read
+// through the stream's buffer alone and lend nothing.
+template <class Reader>
+constexpr bool kTextualReader = !std::is_same_v<Reader, boost::archive::binary_iarchive>;
+
+class NoTextSource {};
+
+template <class Reader, bool = kTextualReader<Reader>>
+class LentStream : public NoTextSource {
 public:
-    explicit TransportReader(std::istream& stream) : IArchive(stream, kReaderFlags<IArchive>) {}
+    explicit LentStream(std::istream&) noexcept {}
+};
+
+template <class Reader>
+class LentStream<Reader, true> : public TextSource {
+public:
+    explicit LentStream(std::istream& stream) noexcept : stream_(stream) {}
+    std::istream& textStream() noexcept final { return stream_; }
+
+protected:
+    std::istream& stream_;
+};
+
+// What a binary or text archive begins with: the length of Boost's signature, the
+// signature, the library version. Boost reads the signature as a string, sized to the
+// length the archive claims before a byte of it is read, so the transport reads the
+// header itself, in Boost's format, and refuses any other length first.
+const char* const kSignature = boost::archive::BOOST_ARCHIVE_SIGNATURE();
+const std::size_t kSignatureLength = std::strlen(kSignature);
+
+[[noreturn]] void invalidSignature(const char* what)
+{
+    throw boost::archive::archive_exception(boost::archive::archive_exception::invalid_signature, what);
+}
+
+void checkSignature(std::size_t length, const char* signature)
+{
+    if (length != kSignatureLength) invalidSignature("the signature's length");
+    if (std::memcmp(signature, kSignature, kSignatureLength) != 0) invalidSignature("the signature");
+}
+
+// The class key of an archive is at most this long; Boost refuses a longer one only after
+// it has read it into a string of the length claimed.
+constexpr std::size_t kMaxClassKeyLength = BOOST_SERIALIZATION_MAX_KEY_SIZE - 1;
+
+// An XML root element without a class id or an object id leaves the value that Boost's
+// reader never initialised. The transport sets both before the root is read: a root
+// without a class id names no class and is refused like any other id that names none; a
+// root without an object id reads as the first object, which it always is.
+constexpr std::int_least16_t kNoClassId = -2;
+
+// The archive a transport reads with: IArchive, watched where Boost reads the header and
+// the class of the one object that a transport archive holds through a pointer.
+// `Interface` is the archive type the classes are registered for (IArchive, or
+// polymorphic_iarchive); `Reader` is the archive that reads: IArchive itself, or the one
+// behind a polymorphic archive.
+template <class IArchive, class Interface, class Reader>
+class TransportReader final : public LentStream<Reader>, public IArchive {
+public:
+    explicit TransportReader(std::istream& stream)
+        : LentStream<Reader>(stream), IArchive(stream, kReaderFlags<IArchive>)
+    {
+        if constexpr (std::is_same_v<Reader, boost::archive::xml_iarchive>) {
+            this->gimpl->rv.class_id = kNoClassId;
+            this->gimpl->rv.object_id = 0;
+        } else {
+            readHeader();
+        }
+    }
 
     // The class of the object, once Boost has read its key.
     const boost::serialization::extended_type_info* objectClass() const noexcept { return objectClass_; }
 
 private:
+    static constexpr bool kBinary = std::is_same_v<Reader, boost::archive::binary_iarchive>;
+
+    Reader& reader() noexcept { return *this; }
+
+    // Boost's own header reading, but for the length check ahead of the signature.
+    void readHeader()
+    {
+        using boost::serialization::library_version_type;
+        library_version_type version;
+        if constexpr (kBinary) {
+            std::size_t length = 0;
+            reader().load_binary(&length, sizeof length);
+            if (length != kSignatureLength) invalidSignature("the signature's length");
+            std::array<char, 64> signature{};
+            reader().load_binary(signature.data(), kSignatureLength);
+            checkSignature(length, signature.data());
+            // One byte of version; after it a zero byte that Boost skips, except before
+            // version 6 and for version 7, whose next byte is skipped only when it is zero.
+            const int v = this->m_sb.sbumpc();
+            if (v >= 8 || v == 6) {
+                this->m_sb.sbumpc();
+            } else if (v == 7 && this->m_sb.sgetc() == 0) {
+                this->m_sb.sbumpc();
+            }
+            // The end of the input reads as a version beyond any, as it does for Boost.
+            version = library_version_type(v < 0 ? 0xffffu : static_cast<unsigned int>(v));
+        } else {
+            std::size_t length = 0;
+            reader() >> length;
+            if (length != kSignatureLength) invalidSignature("the signature's length");
+            std::array<char, 64> signature{};
+            this->stream_.get();
+            this->stream_.read(signature.data(), static_cast<std::streamsize>(kSignatureLength));
+            checkSignature(length, signature.data());
+            reader() >> version;
+        }
+        this->boost::archive::detail::basic_iarchive::set_library_version(version);
+        if (boost::archive::BOOST_ARCHIVE_VERSION() < version) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::unsupported_version);
+        }
+        if constexpr (kBinary) {
+            this->boost::archive::basic_binary_iprimitive<Reader, char, std::char_traits<char>>::init();
+        }
+    }
+
+    // A class key, in Boost's format for strings, refused when it claims more than a key
+    // can be before anything is read for it.
+    void readClassKey(boost::archive::class_name_type& key)
+    {
+        std::size_t length = 0;
+        if constexpr (kBinary) {
+            reader().load_binary(&length, sizeof length);
+        } else {
+            reader() >> length;
+        }
+        if (length > kMaxClassKeyLength) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::invalid_class_name);
+        }
+        char* const text = key.t;
+        if constexpr (kBinary) {
+            reader().load_binary(text, length);
+        } else {
+            this->stream_.get();
+            this->stream_.read(text, static_cast<std::streamsize>(length));
+            if (static_cast<std::size_t>(this->stream_.gcount()) != length) {
+                throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                                                        "the class key");
+            }
+        }
+        text[length] = '\0';
+    }
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
     // Boost takes the class id of a pointer from the archive as an index into its table
@@ -98,7 +256,7 @@ private:
     // Boost uses it.
     void vload(boost::archive::class_id_type& id) override
     {
-        static_cast<Reader&>(*this) >> id;
+        reader() >> id;
         if (classIdRead_) return;
         classIdRead_ = true;
         const boost::archive::class_id_type& read = id;
@@ -109,13 +267,23 @@ private:
         }
     }
 
+    // Boost dereferences the pointer serializer of the class a key names without checking
+    // that there is one for this archive kind: a class exported for other kinds only, or
+    // one whose library is still being loaded, has none. Such a key is refused.
     void vload(boost::archive::class_name_type& key) override
     {
-        static_cast<Reader&>(*this) >> key;
-        if (objectClass_ == nullptr) {
-            const char* read = key.t;
-            objectClass_ = boost::serialization::extended_type_info::find(read);
+        if constexpr (std::is_same_v<Reader, boost::archive::xml_iarchive>) {
+            reader() >> key;
+        } else {
+            readClassKey(key);
         }
+        const char* const read = key.t;
+        const boost::serialization::extended_type_info* type = boost::serialization::extended_type_info::find(read);
+        if (type != nullptr && boost::archive::detail::archive_serializer_map<Interface>::find(*type) == nullptr) {
+            throw boost::archive::archive_exception(boost::archive::archive_exception::unregistered_class, read,
+                                                    "has no serializer for this archive kind");
+        }
+        if (objectClass_ == nullptr) objectClass_ = type;
     }
 #pragma GCC diagnostic pop
 
@@ -141,7 +309,7 @@ void destroyCreated(const boost::serialization::extended_type_info* type, Base* 
 }
 
 template <class Interface, class Base, class IArchive, class Reader>
-std::unique_ptr<Base> loadThrough(TransportReader<IArchive, Reader>& ia)
+std::unique_ptr<Base> loadThrough(TransportReader<IArchive, Interface, Reader>& ia)
 {
     Base* pointer = nullptr;
     try {
@@ -182,21 +350,16 @@ std::unique_ptr<Base> loadWith(std::istream& is)
 {
     std::unique_ptr<Base> loaded;
     std::ios::iostate after = std::ios::goodbit;
-    const std::ios::iostate thrown = is.exceptions();
     {
-        TransportReader<IArchive, Reader> ia(is);
+        TransportReader<IArchive, Interface, Reader> ia(is);
         loaded = loadThrough<Interface, Base>(ia);
         if constexpr (kXmlReader<IArchive>) {
             readClosingTag(is);
             after = is.rdstate();
-            is.exceptions(std::ios::goodbit);
             is.setstate(std::ios::failbit);
         }
     }
-    if constexpr (kXmlReader<IArchive>) {
-        is.clear(after);
-        is.exceptions(thrown);
-    }
+    if constexpr (kXmlReader<IArchive>) is.clear(after);
     return loaded;
 }
 
@@ -275,6 +438,65 @@ public:
     }
 };
 
+// A caller's stream is read and written through its buffer by a stream of the
+// transport's own. Boost's archives do not survive a stream that raises: its first
+// exception unwinds through an archive whose destructor uses the stream again, raises a
+// second time and ends the process. The transport's stream raises nothing, so a failure
+// reaches the caller as an archive_exception, and the caller's stream is then given the
+// state the archive left it in (eofbit, failbit, badbit) without raising, its exception
+// mask as it was. The transport's stream starts in the caller's stream's state, with its
+// locale and tied stream, so that it reads and writes as the caller's stream would.
+template <class Stream>
+class BorrowedStream {
+public:
+    explicit BorrowedStream(Stream& caller) : caller_(caller), own_(caller.rdbuf())
+    {
+        if (caller.rdbuf() == nullptr) {
+            throw boost::archive::archive_exception(std::is_base_of_v<std::istream, Stream>
+                                                        ? boost::archive::archive_exception::input_stream_error
+                                                        : boost::archive::archive_exception::output_stream_error,
+                                                    "the stream has no buffer");
+        }
+        if (own_.getloc() != caller.getloc()) own_.imbue(caller.getloc());
+        own_.tie(caller.tie());
+        own_.clear(caller.rdstate());
+    }
+
+    BorrowedStream(const BorrowedStream&) = delete;
+    BorrowedStream& operator=(const BorrowedStream&) = delete;
+
+    ~BorrowedStream()
+    {
+        if (own_.rdstate() == caller_.rdstate()) return;
+        try {
+            caller_.clear(own_.rdstate());
+        } catch (const std::ios_base::failure&) {
+            // The state is set before the stream raises; what the load or save met is
+            // reported by its own outcome.
+        }
+    }
+
+    Stream& stream() noexcept { return own_; }
+
+private:
+    Stream& caller_;
+    Stream own_;
+};
+
+template <class Base>
+void saveToStream(std::ostream& os, const Base& object, ArchiveKind kind)
+{
+    BorrowedStream<std::ostream> borrowed(os);
+    saveAny(borrowed.stream(), object, kind);
+}
+
+template <class Base>
+std::unique_ptr<Base> loadFromStream(std::istream& is, ArchiveKind kind)
+{
+    BorrowedStream<std::istream> borrowed(is);
+    return loadAny<Base>(borrowed.stream(), kind);
+}
+
 template <class Base>
 std::string saveToString(const Base& object, ArchiveKind kind)
 {
@@ -313,17 +535,17 @@ std::optional<ArchiveKind> archiveKindFromName(std::string_view name) noexcept
 
 void saveMessage(std::ostream& os, const Message& message, ArchiveKind kind)
 {
-    saveAny(os, message, kind);
+    saveToStream(os, message, kind);
 }
 
 std::unique_ptr<Message> loadMessage(std::istream& is, ArchiveKind kind)
 {
-    return loadAny<Message>(is, kind);
+    return loadFromStream<Message>(is, kind);
 }
 
-void saveReply(std::ostream& os, const Reply& reply, ArchiveKind kind) { saveAny(os, reply, kind); }
+void saveReply(std::ostream& os, const Reply& reply, ArchiveKind kind) { saveToStream(os, reply, kind); }
 
-std::unique_ptr<Reply> loadReply(std::istream& is, ArchiveKind kind) { return loadAny<Reply>(is, kind); }
+std::unique_ptr<Reply> loadReply(std::istream& is, ArchiveKind kind) { return loadFromStream<Reply>(is, kind); }
 
 std::string saveMessage(const Message& message, ArchiveKind kind) { return saveToString(message, kind); }
 

@@ -35,7 +35,15 @@ std::optional<ArchiveKind> archiveKindFromName(std::string_view name) noexcept;
 // Saving writes one complete archive holding the object through a base pointer; loading
 // reads one such archive and returns the object Boost created from its export key.
 // Failures are Boost's exceptions (boost::archive::archive_exception and others) or
-// whatever the object's own serialization raises.
+// whatever the object's own serialization raises; a save into a stream that does not
+// take the whole archive raises archive_exception (output_stream_error).
+//
+// A caller's stream is read and written through its buffer: its exception mask never
+// raises inside these helpers, so a failure reaches the caller as the exception above,
+// never as std::ios_base::failure. Afterwards the stream holds the state the archive left
+// it in (failbit after a text or XML archive that was cut, for instance; binary archives
+// use the buffer alone and leave the state as it was), set without raising, and its mask
+// is unchanged. The stream's locale is used; its format flags are not.
 void saveMessage(std::ostream& os, const Message& message, ArchiveKind kind);
 std::unique_ptr<Message> loadMessage(std::istream& is, ArchiveKind kind);
 void saveReply(std::ostream& os, const Reply& reply, ArchiveKind kind);
