@@ -11,9 +11,7 @@
 #include <boost/archive/iterators/dataflow_exception.hpp>
 
 #include <memory>
-#include <new>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -30,8 +28,11 @@ constexpr ArchiveKind kEveryKind[] = {ArchiveKind::Binary,           ArchiveKind
 
 [[noreturn]] void broken() { __builtin_trap(); }
 
-// The errors that reading an archive may end in: Boost's, the data-array library's, and
-// an allocation refused for a length that a corrupt archive claims.
+// The errors that reading an archive may end in: Boost's archive errors, its base64
+// decoder's error for malformed base64, and the data-array library's error for an array
+// whose type or dimensions are inconsistent. Running out of memory is not one of them:
+// what a load allocates must follow the bytes the archive holds, so std::bad_alloc and
+// std::length_error escape and stop the fuzzer.
 template <class Load>
 void tolerating(Load&& load)
 {
@@ -40,8 +41,6 @@ void tolerating(Load&& load)
     } catch (const boost::archive::archive_exception&) {
     } catch (const boost::archive::iterators::dataflow_exception&) {
     } catch (const foundation::varlokdata::ArrayError&) {
-    } catch (const std::bad_alloc&) {
-    } catch (const std::length_error&) {
     }
 }
 

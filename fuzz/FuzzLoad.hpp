@@ -4,7 +4,7 @@
 // delivered to a recording handler, printed, saved again in every archive kind (which
 // reads every field, data arrays included) and carried once more through a binary archive,
 // which must give it back unchanged. Anything else stops the fuzzer: another exception
-// escapes, and a broken promise traps.
+// escapes (std::bad_alloc included), and a broken promise traps.
 #pragma once
 
 #include <foundation/msg_svc/exchange/Transport.hpp>
