@@ -3,8 +3,9 @@
 // of the errors that reading an archive can raise, or yields an object that is then
 // delivered to a recording handler, printed, saved again in every archive kind (which
 // reads every field, data arrays included) and carried once more through a binary archive,
-// which must give it back unchanged. Anything else stops the fuzzer: another exception
-// escapes, and a broken promise traps.
+// which must give it back unchanged; nor may it have come from an archive cut short.
+// Anything else stops the fuzzer: another exception escapes (std::bad_alloc included),
+// and a broken promise traps.
 #pragma once
 
 #include <foundation/msg_svc/exchange/Transport.hpp>

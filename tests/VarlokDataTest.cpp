@@ -4,6 +4,8 @@
 #include <foundation/varlokdata/SerializationContext.hpp>
 #include <foundation/varlokdata/protobuf/VARLOK_Array.pb.h>
 
+#include "support/DimensionOrders.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -75,6 +77,43 @@ TEST_F(Conversion, RejectsMessagesThatDescribeNoConsistentArray)
     EXPECT_THROW(fromParts(3, {huge, 4}, ""), ArrayError);                    // count overflows
     EXPECT_THROW(fromParts(0, {huge / 4, 1}, ""), ArrayError);                // bytes overflow
     EXPECT_THROW(fromParts(0, {1, 1}, std::string(7, '\0')), ArrayError);    // partial element
+}
+
+// A dimension of 0 leaves no elements, whatever the other dimensions are and wherever the
+// 0 stands; a product without a 0 that overflows is refused in every order. The array
+// itself, its factory and the protobuf conversion judge alike.
+TEST_F(Conversion, AZeroDimensionMakesAnEmptyArrayInEveryOrder)
+{
+    for (const rosipc_test::DimensionCase& c : rosipc_test::emptyWithLargeDimensions()) {
+        for (const std::vector<std::size_t>& dims : rosipc_test::everyOrder(c.dimensions)) {
+            const std::string label = ::testing::PrintToString(dims);
+            try {
+                const Array direct(c.type, dims, "");
+                EXPECT_EQ(direct.dimensions(), dims) << label;
+                EXPECT_EQ(direct.numberOfElements(), 0u) << label;
+                EXPECT_TRUE(direct.bytes().empty()) << label;
+                EXPECT_EQ(factory.createArray(c.type, dims, ""), direct) << label;
+                EXPECT_EQ(fromParts(static_cast<int>(c.type), {dims.begin(), dims.end()}, ""), direct) << label;
+                EXPECT_EQ(roundTrip(direct), direct) << label;
+            } catch (const ArrayError& e) {
+                ADD_FAILURE() << label << " refused: " << e.what();
+            }
+            // Empty means empty: not even one element's bytes fit.
+            EXPECT_THROW(Array(c.type, dims, std::string(elementSize(c.type), '\0')), ArrayError) << label;
+        }
+    }
+}
+
+TEST_F(Conversion, AnOverflowingProductWithoutZeroIsRefusedInEveryOrder)
+{
+    for (const rosipc_test::DimensionCase& c : rosipc_test::overflowingWithoutZero()) {
+        for (const std::vector<std::size_t>& dims : rosipc_test::everyOrder(c.dimensions)) {
+            const std::string label = ::testing::PrintToString(dims);
+            EXPECT_THROW(Array(c.type, dims, ""), ArrayError) << label;
+            EXPECT_THROW(factory.createArray(c.type, dims, ""), ArrayError) << label;
+            EXPECT_THROW(fromParts(static_cast<int>(c.type), {dims.begin(), dims.end()}, ""), ArrayError) << label;
+        }
+    }
 }
 
 TEST(ArrayHelpers, BuildTypedArraysAndCompareTypeDimensionsAndBytes)

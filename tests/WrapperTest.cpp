@@ -2,6 +2,7 @@
 // encoding. Loading appends, and rejects what cannot be a real vector.
 #include "support/ArchiveErrors.hpp"
 #include "support/ArchiveKinds.hpp"
+#include "support/DimensionOrders.hpp"
 #include "support/RawBlobs.hpp"
 #include "support/XmlElements.hpp"
 
@@ -192,6 +193,56 @@ TYPED_TEST(WrapperInEveryKind, ACountAboveWhatFollowsFailsAtTheEndOfTheArchive)
     EXPECT_THROW(loadVector<TypeParam>(saveRaw<TypeParam>(raw), loaded),
                  boost::archive::archive_exception);
     EXPECT_EQ(loaded, std::vector<Array>{createScalar(3.0)});
+}
+
+// An encoding from a peer is judged as an array built here: a 0 among dimensions whose
+// product overflows is an empty array in every order, which saves back to the same
+// encoding; without the 0 the product is refused in every order.
+TYPED_TEST(WrapperInEveryKind, DimensionsAreJudgedAlikeInEveryOrder)
+{
+    namespace pb = foundation::varlokdata::protobuf;
+    const auto encodeParts = [](ElementType type, const std::vector<std::size_t>& dims) {
+        pb::VARLOK_Array message;
+        message.set_type(static_cast<pb::VARLOK_ElementType>(type));
+        for (std::size_t d : dims) message.add_dimensions(d);
+        return message.SerializeAsString();
+    };
+
+    RawBlobs raw;
+    std::vector<DimensionCase> expected;
+    for (const DimensionCase& c : emptyWithLargeDimensions()) {
+        for (const std::vector<std::size_t>& dims : everyOrder(c.dimensions)) {
+            const std::string bytes = encodeParts(c.type, dims);
+            raw.entries.push_back({bytes.size(), bytes});
+            expected.push_back({c.type, dims});
+        }
+    }
+    raw.numel = raw.entries.size();
+    const std::string archive = saveRaw<TypeParam>(raw);
+    std::vector<Array> loaded;
+    try {
+        loadVector<TypeParam>(archive, loaded);
+    } catch (const ArrayError& e) {
+        ADD_FAILURE() << "array " << loaded.size() + 1 << " of " << raw.numel << " refused: " << e.what();
+    }
+    ASSERT_EQ(loaded.size(), expected.size());
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        EXPECT_EQ(loaded[i].type(), expected[i].type) << i;
+        EXPECT_EQ(loaded[i].dimensions(), expected[i].dimensions) << i;
+        EXPECT_TRUE(loaded[i].bytes().empty()) << i;
+    }
+    EXPECT_TRUE(saveVector<TypeParam>(loaded) == archive);
+
+    for (const DimensionCase& c : overflowingWithoutZero()) {
+        for (const std::vector<std::size_t>& dims : everyOrder(c.dimensions)) {
+            const std::string bytes = encodeParts(c.type, dims);
+            std::vector<Array> none;
+            EXPECT_THROW(loadVector<TypeParam>(saveRaw<TypeParam>(RawBlobs{1, {{bytes.size(), bytes}}}), none),
+                         ArrayError)
+                << ::testing::PrintToString(dims);
+            EXPECT_TRUE(none.empty());
+        }
+    }
 }
 
 TEST(WrapperBinary, OneArrayOfAFiveByteEncodingTakesEightPlusEightPlusFiveBytes)

@@ -1,6 +1,7 @@
 #include <foundation/varlokdata/Array.hpp>
 #include <foundation/varlokdata/ArrayFactory.hpp>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -9,12 +10,17 @@ namespace varlokdata {
 
 namespace {
 
-// Element count of `dimensions`, or false when the product overflows.
+// Element count of `dimensions`, or false when the product overflows. A dimension of 0
+// leaves no elements whatever the others are (a 0-by-2^40 array is empty), so it is
+// looked for before anything is multiplied: the verdict must not depend on where the 0
+// stands.
 bool elementCount(const std::vector<std::size_t>& dimensions, std::size_t& count)
 {
+    count = 0;
+    if (std::find(dimensions.begin(), dimensions.end(), std::size_t{0}) != dimensions.end()) return true;
     count = 1;
     for (std::size_t d : dimensions) {
-        if (d != 0 && count > std::numeric_limits<std::size_t>::max() / d) return false;
+        if (count > std::numeric_limits<std::size_t>::max() / d) return false;
         count *= d;
     }
     return true;

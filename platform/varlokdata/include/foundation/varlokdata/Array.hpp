@@ -47,7 +47,8 @@ public:
     // An empty 0-by-0 array of doubles.
     Array();
     // Checks that `dimensions` describe exactly `bytes.size()` bytes of `type`; an empty
-    // dimension list means 0-by-0. Throws ArrayError otherwise.
+    // dimension list means 0-by-0, and a dimension of 0 means no elements, whatever the
+    // other dimensions are. Throws ArrayError otherwise.
     Array(ElementType type, std::vector<std::size_t> dimensions, std::string bytes);
 
     Array(const Array&) = default;
