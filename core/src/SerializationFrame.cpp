@@ -1,16 +1,19 @@
 #include <rosipc/core/SerializationFrame.hpp>
 
+#include "ReaderTraits.hpp"
+
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
 #include <foundation/msg_svc/exchange/TextSource.hpp>
 
 #include <boost/archive/polymorphic_binary_iarchive.hpp>
 #include <boost/archive/polymorphic_binary_oarchive.hpp>
-#include <boost/archive/polymorphic_text_iarchive.hpp>
+#include <boost/archive/polymorphic_xml_iarchive.hpp>
 
 #include <algorithm>
 #include <cstddef>
 #include <istream>
 #include <string>
+#include <typeinfo>
 
 namespace ros {
 namespace interprocess {
@@ -104,18 +107,71 @@ void loadTextString(Archive& ar, std::istream& is, const char* name, std::string
     });
 }
 
-// The stream behind a transport's text reader; null behind an archive that a program
-// made itself.
+// What every archive of one dynamic type is. A TextSource is a base of the type, so it
+// stands at the same distance from the archive in every object of the type.
+struct TypeTraits {
+    bool rawBytes = false;
+    bool xml = false;
+    bool lendsStream = false;
+    std::ptrdiff_t sourceOffset = 0;
+};
+
 template <class Archive>
-std::istream* textStreamOf(Archive& ar) noexcept
+TypeTraits findTypeTraits(Archive& ar, bool rawBytes, bool xml) noexcept
 {
-    auto* source = dynamic_cast<foundation::msg_svc::exchange::TextSource*>(&ar);
-    return source != nullptr ? &source->textStream() : nullptr;
+    TypeTraits found{rawBytes, xml, false, 0};
+    if (rawBytes) return found;
+    if (auto* source = dynamic_cast<foundation::msg_svc::exchange::TextSource*>(&ar)) {
+        found.lendsStream = true;
+        found.sourceOffset = reinterpret_cast<char*>(source) - reinterpret_cast<char*>(&ar);
+    }
+    return found;
+}
+
+// `find(ar)` for the dynamic type of `ar`, kept for the type this thread asked about last:
+// one thread reads one kind of archive after another.
+template <class Archive, class Find>
+detail::ReaderTraits readerTraitsOf(Archive& ar, Find&& find) noexcept
+{
+    thread_local const std::type_info* keptType = nullptr;
+    thread_local TypeTraits kept;
+    const std::type_info& type = typeid(ar);
+    if (keptType != &type) {
+        kept = find(ar);
+        keptType = &type;
+    }
+    std::istream* lent = nullptr;
+    if (kept.lendsStream) {
+        auto* source = reinterpret_cast<foundation::msg_svc::exchange::TextSource*>(
+            reinterpret_cast<char*>(&ar) + kept.sourceOffset);
+        lent = &source->textStream();
+    }
+    return {kept.rawBytes, kept.xml, lent};
 }
 
 } // namespace
 
 namespace detail {
+
+ReaderTraits readerTraits(boost::archive::binary_iarchive&) noexcept { return {true, false, nullptr}; }
+
+ReaderTraits readerTraits(boost::archive::text_iarchive& ar) noexcept
+{
+    return readerTraitsOf(ar, [](boost::archive::text_iarchive& a) { return findTypeTraits(a, false, false); });
+}
+
+ReaderTraits readerTraits(boost::archive::xml_iarchive& ar) noexcept
+{
+    return readerTraitsOf(ar, [](boost::archive::xml_iarchive& a) { return findTypeTraits(a, false, true); });
+}
+
+ReaderTraits readerTraits(boost::archive::polymorphic_iarchive& ar) noexcept
+{
+    return readerTraitsOf(ar, [](boost::archive::polymorphic_iarchive& a) {
+        const bool xml = dynamic_cast<boost::archive::polymorphic_xml_iarchive*>(&a) != nullptr;
+        return findTypeTraits(a, carriesRawBytes(a), xml);
+    });
+}
 
 bool loadString(boost::archive::binary_iarchive& ar, const char* name, std::string& field)
 {
@@ -125,7 +181,7 @@ bool loadString(boost::archive::binary_iarchive& ar, const char* name, std::stri
 
 bool loadString(boost::archive::text_iarchive& ar, const char* name, std::string& field)
 {
-    std::istream* is = textStreamOf(ar);
+    std::istream* is = readerTraits(ar).lentStream;
     if (is == nullptr) return false;
     loadTextString(ar, *is, name, field);
     return true;
@@ -133,15 +189,14 @@ bool loadString(boost::archive::text_iarchive& ar, const char* name, std::string
 
 bool loadString(boost::archive::polymorphic_iarchive& ar, const char* name, std::string& field)
 {
-    if (carriesRawBytes(ar)) {
+    const ReaderTraits traits = readerTraits(ar);
+    if (traits.rawBytes) {
         loadRawString(ar, name, field);
         return true;
     }
-    // The transport's XML readers lend their stream too, but XML strings carry no length.
-    if (dynamic_cast<boost::archive::polymorphic_text_iarchive*>(&ar) == nullptr) return false;
-    std::istream* is = textStreamOf(ar);
-    if (is == nullptr) return false;
-    loadTextString(ar, *is, name, field);
+    // XML strings carry no length: Boost reads them up to the closing tag.
+    if (traits.xml || traits.lentStream == nullptr) return false;
+    loadTextString(ar, *traits.lentStream, name, field);
     return true;
 }
 

@@ -2,8 +2,9 @@
 
 #include <rosipc/core/SerializationFrame.hpp>
 
+#include "ReaderTraits.hpp"
+
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
-#include <foundation/msg_svc/exchange/TextSource.hpp>
 #include <foundation/varlokdata/protobuf/VARLOK_Array.pb.h>
 
 #include <boost/archive/iterators/binary_from_base64.hpp>
@@ -11,7 +12,6 @@
 #include <boost/archive/iterators/istream_iterator.hpp>
 #include <boost/archive/iterators/remove_whitespace.hpp>
 #include <boost/archive/iterators/transform_width.hpp>
-#include <boost/archive/polymorphic_xml_iarchive.hpp>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream.h>
@@ -295,23 +295,6 @@ void readWhole(Archive& ar, std::size_t length, EncodingBuffer& buffer)
     ar.load_binary(buffer.data(), length);
 }
 
-// The stream behind a transport's text or XML reader; null behind an archive that a
-// program made itself.
-template <class Archive>
-std::istream* textStreamOf(Archive& ar) noexcept
-{
-    auto* source = dynamic_cast<foundation::msg_svc::exchange::TextSource*>(&ar);
-    return source != nullptr ? &source->textStream() : nullptr;
-}
-
-bool isXmlReader(const boost::archive::xml_iarchive&) noexcept { return true; }
-bool isXmlReader(const boost::archive::text_iarchive&) noexcept { return false; }
-bool isXmlReader(const boost::archive::binary_iarchive&) noexcept { return false; }
-bool isXmlReader(const boost::archive::polymorphic_iarchive& ar) noexcept
-{
-    return dynamic_cast<const boost::archive::polymorphic_xml_iarchive*>(&ar) != nullptr;
-}
-
 // Whether the base64 decoder stopped because the run ended, not at a character that has
 // no place in base64: the stream is at its end, or, in XML, at the '<' that closes the
 // element.
@@ -332,8 +315,7 @@ constexpr std::size_t kFirstDecodedBlock = std::size_t{64} << 10;
 // decoded: a length that claims far more than the run holds fails where the run ends. A
 // run that ends short is an input stream error; a character that has no place in base64
 // raises Boost's own dataflow_exception, as it always has.
-template <class Archive>
-void decodeGrowing(Archive& ar, std::istream& is, std::size_t length, std::size_t index, std::size_t count,
+void decodeGrowing(std::istream& is, bool xml, std::size_t length, std::size_t index, std::size_t count,
                    EncodingBuffer& buffer)
 {
     namespace it = boost::archive::iterators;
@@ -358,7 +340,7 @@ void decodeGrowing(Archive& ar, std::istream& is, std::size_t length, std::size_
             decoded += chunk;
         }
     } catch (const it::dataflow_exception&) {
-        if (!runEnded(is, isXmlReader(ar))) throw;
+        if (!runEnded(is, xml)) throw;
         // Boost's exception holds 128 characters: the array and the claim, not the kind.
         const std::string array = "data array " + std::to_string(index + 1) + " of " + std::to_string(count);
         const std::string claim = "claims " + std::to_string(length) + " bytes, more than its base64 run holds";
@@ -391,8 +373,8 @@ bool readEncoding(Archive& ar, std::size_t length, std::size_t index, std::size_
     EncodingBuffer buffer;
     if (rawBytes) {
         readGrowing(ar, length, buffer);
-    } else if (std::istream* is = textStreamOf(ar)) {
-        decodeGrowing(ar, *is, length, index, count, buffer);
+    } else if (const frame::detail::ReaderTraits traits = frame::detail::readerTraits(ar); traits.lentStream) {
+        decodeGrowing(*traits.lentStream, traits.xml, length, index, count, buffer);
     } else {
         readWhole(ar, length, buffer);
     }
