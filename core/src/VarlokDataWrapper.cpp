@@ -326,7 +326,16 @@ void decodeGrowing(std::istream& is, bool xml, std::size_t length, std::size_t i
     using Decoder = it::transform_width<
         it::binary_from_base64<it::remove_whitespace<it::istream_iterator<char>>, std::istream::int_type>, 8, 6,
         char>;
+    // Boost's stream iterator leaves a member that it never reads unset, and copies it as
+    // the decoder is built from it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     Decoder decoder = Decoder(it::istream_iterator<char>(is));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     std::size_t decoded = 0;
     try {
         while (decoded < length) {
