@@ -129,7 +129,9 @@ TypeTraits findTypeTraits(Archive& ar, bool rawBytes, bool xml) noexcept
 }
 
 // `find(ar)` for the dynamic type of `ar`, kept for the type this thread asked about last:
-// one thread reads one kind of archive after another.
+// one thread reads one kind of archive after another. The type is known by the address of
+// its type_info, which stays while its library is loaded; the readers that lend a stream
+// are the transport's, in a library that this one links and so outlives.
 template <class Archive, class Find>
 detail::ReaderTraits readerTraitsOf(Archive& ar, Find&& find) noexcept
 {
