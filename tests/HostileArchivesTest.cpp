@@ -231,20 +231,13 @@ TYPED_TEST(HostileArchives, ALoadInPlaceCutShortKeepsTheFieldsReadBeforeTheCut)
     }
 }
 
-// A string field in a binary archive is its 8-byte length and then its characters.
-bool isBinaryString(const PairSpan& span, const CatalogField& field, const XmlElement& element)
-{
-    return !field.arrays && span.end - span.begin == 8 + element.text.size();
-}
-
 template <class P>
 class HostileBinaryArchives : public ::testing::Test {};
 using BinaryPairs = ::testing::Types<BinaryPair, PolyBinaryPair>;
 TYPED_TEST_SUITE(HostileBinaryArchives, BinaryPairs, ArchivePairNames);
 
 // Changing any one byte gives an error or a message of a registered class that saves and
-// loads back as itself. A string's length is left out, a limit of Boost's binary reader
-// that the README states: Boost sizes a string to its claimed length before reading it.
+// loads back as itself; a string's length among them.
 TYPED_TEST(HostileBinaryArchives, ACorruptByteRaisesOrYieldsAMessageThatTravelsAgain)
 {
     const ArchiveKind kind = TypeParam::kind;
@@ -252,18 +245,9 @@ TYPED_TEST(HostileBinaryArchives, ACorruptByteRaisesOrYieldsAMessageThatTravelsA
         SCOPED_TRACE(row.exportKey);
         const Subject sample = sampleOf(row);
         const SpannedArchive full = sample.saveSpanned(kind, Placement::ThroughBase);
-        const std::vector<PairSpan> spans = fieldSpans(full, row);
-        const std::vector<XmlElement> sampleFields = fieldsOf(sample.xml());
-        std::set<std::size_t> leftOut;
-        for (std::size_t i = 0; i < spans.size(); ++i) {
-            if (isBinaryString(spans[i], row.fields[i], sampleFields[i])) {
-                for (std::size_t b = 0; b < 8; ++b) leftOut.insert(spans[i].begin + b);
-            }
-        }
 
         std::size_t loaded = 0, failed = 0;
         for (std::size_t at : cutPositions(full)) {
-            if (leftOut.count(at) != 0) continue;
             const auto original = static_cast<unsigned char>(full.bytes[at]);
             for (unsigned char value : {static_cast<unsigned char>(original ^ 0x01u),
                                         static_cast<unsigned char>(original ^ 0x80u),

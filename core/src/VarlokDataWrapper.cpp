@@ -2,15 +2,25 @@
 
 #include <rosipc/core/SerializationFrame.hpp>
 
+#include "ReaderTraits.hpp"
+
 #include <foundation/msg_svc/exchange/ArchiveHeaders.hpp>
 #include <foundation/varlokdata/protobuf/VARLOK_Array.pb.h>
+
+#include <boost/archive/iterators/binary_from_base64.hpp>
+#include <boost/archive/iterators/dataflow_exception.hpp>
+#include <boost/archive/iterators/istream_iterator.hpp>
+#include <boost/archive/iterators/remove_whitespace.hpp>
+#include <boost/archive/iterators/transform_width.hpp>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <exception>
+#include <istream>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -275,8 +285,8 @@ void readGrowing(Archive& ar, std::size_t length, EncodingBuffer& buffer)
     }
 }
 
-// Text and XML archives decode one base64 run per binary operation, so the encoding has
-// to be read in one piece.
+// Text and XML archives decode one base64 run per binary operation. Through the archive
+// alone the run has to be read in one piece, into a block of the claimed length.
 template <class Archive>
 void readWhole(Archive& ar, std::size_t length, EncodingBuffer& buffer)
 {
@@ -285,10 +295,81 @@ void readWhole(Archive& ar, std::size_t length, EncodingBuffer& buffer)
     ar.load_binary(buffer.data(), length);
 }
 
-// Reads the `length`-byte encoding from the archive into `message`; false when it does not
-// parse. The raw bytes are gone on return, before an array is made of the parsed ones.
+// Whether the base64 decoder stopped because the run ended, not at a character that has
+// no place in base64: the stream is at its end, or, in XML, at the '<' that closes the
+// element.
+bool runEnded(std::istream& is, bool xml)
+{
+    using traits = std::istream::traits_type;
+    if (is.eof()) return true;
+    const traits::int_type next = is.rdbuf()->sgetc();
+    return traits::eq_int_type(next, traits::eof()) || (xml && traits::eq_int_type(next, traits::to_int_type('<')));
+}
+
+// The first block for a base64 run from a stream: a run of this size or less is decoded
+// into a block of its claimed length, as from the archive.
+constexpr std::size_t kFirstDecodedBlock = std::size_t{64} << 10;
+
+// Decodes the base64 run at the stream as Boost's text and XML readers do, with the same
+// iterator and the same checks before and after, but into a block that grows with what is
+// decoded: a length that claims far more than the run holds fails where the run ends. A
+// run that ends short is an input stream error; a character that has no place in base64
+// raises Boost's own dataflow_exception, as it always has.
+void decodeGrowing(std::istream& is, bool xml, std::size_t length, std::size_t index, std::size_t count,
+                   EncodingBuffer& buffer)
+{
+    namespace it = boost::archive::iterators;
+    if (length == 0) return;
+    if (is.fail()) {
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error);
+    }
+    using Decoder = it::transform_width<
+        it::binary_from_base64<it::remove_whitespace<it::istream_iterator<char>>, std::istream::int_type>, 8, 6,
+        char>;
+    // Boost's stream iterator leaves a member that it never reads unset, and copies it as
+    // the decoder is built from it.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+    Decoder decoder = Decoder(it::istream_iterator<char>(is));
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+    std::size_t decoded = 0;
+    try {
+        while (decoded < length) {
+            const std::size_t chunk =
+                std::min(length - decoded, decoded == 0 ? kFirstDecodedBlock : std::min(decoded, kLargestChunk));
+            buffer.resize(decoded + chunk);
+            char* out = buffer.data() + decoded;
+            for (std::size_t k = 0; k < chunk; ++k) {
+                *out++ = static_cast<char>(*decoder++);
+            }
+            decoded += chunk;
+        }
+    } catch (const it::dataflow_exception&) {
+        if (!runEnded(is, xml)) throw;
+        // Boost's exception holds 128 characters: the array and the claim, not the kind.
+        const std::string array = "data array " + std::to_string(index + 1) + " of " + std::to_string(count);
+        const std::string claim = "claims " + std::to_string(length) + " bytes, more than its base64 run holds";
+        throw boost::archive::archive_exception(boost::archive::archive_exception::input_stream_error,
+                                                array.c_str(), claim.c_str());
+    }
+    // What is left of the run, up to a blank or the end, as Boost skips it.
+    for (;;) {
+        const std::istream::int_type c = is.get();
+        if (is.eof()) break;
+        if (std::isspace(static_cast<unsigned char>(std::istream::traits_type::to_char_type(c))) != 0) break;
+    }
+}
+
+// Reads the `length`-byte encoding of array `index` of `count` from the archive into
+// `message`; false when it does not parse. The raw bytes are gone on return, before an
+// array is made of the parsed ones.
 template <class Archive>
-bool readEncoding(Archive& ar, std::size_t length, pb::VARLOK_Array& message)
+bool readEncoding(Archive& ar, std::size_t length, std::size_t index, std::size_t count,
+                  pb::VARLOK_Array& message)
 {
     const int size = static_cast<int>(length);
     const bool rawBytes = frame::carriesRawBytes(ar);
@@ -301,6 +382,8 @@ bool readEncoding(Archive& ar, std::size_t length, pb::VARLOK_Array& message)
     EncodingBuffer buffer;
     if (rawBytes) {
         readGrowing(ar, length, buffer);
+    } else if (const frame::detail::ReaderTraits traits = frame::detail::readerTraits(ar); traits.lentStream) {
+        decodeGrowing(*traits.lentStream, traits.xml, length, index, count, buffer);
     } else {
         readWhole(ar, length, buffer);
     }
@@ -361,7 +444,7 @@ void VarlokDataWrapper::load(Archive& ar, unsigned int /*version*/)
                                      std::to_string(kMaxEncodedArrayLength));
         }
         std::unique_ptr<pb::VARLOK_Array> message(pb::createVARLOK_Array());
-        const bool parsed = readEncoding(ar, length, *message);
+        const bool parsed = readEncoding(ar, length, i, count, *message);
         if (!parsed) {
             throw DataArrayBlobError("the " + std::to_string(length) + "-byte encoding of " +
                                      where<Archive>(i, count) +

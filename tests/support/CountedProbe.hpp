@@ -37,7 +37,7 @@ public:
         if (version != ros::interprocess::util::kMessageClassVersion) return;
         ros::interprocess::util::frame::serializeBase<CountedProbeMessage, Message>(ar, "CountedProbeMessage",
                                                                                     *this);
-        ar& boost::serialization::make_nvp("Name", name);
+        ros::interprocess::util::frame::serializeString(ar, "Name", name);
         ros::interprocess::util::serializeArrays(ar, "Data", data);
     }
 

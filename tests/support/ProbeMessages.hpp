@@ -53,7 +53,7 @@ public:
         if (version != ros::interprocess::util::kMessageClassVersion) return;
         ros::interprocess::util::frame::serializeBase<ProbeMessage, Message>(ar, "ProbeMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle);
-        ar& boost::serialization::make_nvp("Name", name);
+        ros::interprocess::util::frame::serializeString(ar, "Name", name);
         ros::interprocess::util::serializeArrays(ar, "Data", data);
         ros::interprocess::util::serializeArrays(ar, "Extra", extra);
     }

@@ -2,7 +2,8 @@
 // version 1 and an export key under the qualified class name, one `serializeExplicit`
 // overload per archive kind forwarding to `serializeImpl`, a version gate, the base part
 // first as a name-value pair, then the fields. Also `writeIndent`, which begins every
-// diagnostic line.
+// diagnostic line. And `serializeFlag` and `serializeString`, the field steps for the kinds
+// of field that Boost's readers take from a hostile archive unchecked.
 #pragma once
 
 #include <rosipc/core/Registrations.hpp>
@@ -19,6 +20,7 @@
 #include <boost/serialization/void_cast.hpp>
 
 #include <ostream>
+#include <string>
 #include <type_traits>
 
 namespace ros {
@@ -79,6 +81,39 @@ void serializeFlag(Archive& ar, const char* name, bool& flag)
         }
     }
     ar& boost::serialization::make_nvp(name, flag);
+}
+
+namespace detail {
+
+// Loads a string field as the archive holds it, its length and then its characters, but
+// grows the string with the characters as they arrive instead of sizing it to the length
+// first; a string that the archive cuts short is an archive_exception
+// (input_stream_error) naming the field and the length claimed. True for binary archives
+// and the transport's text readers; false for the others, which read the field as Boost
+// does. XML archives hold a string without a length.
+bool loadString(boost::archive::binary_iarchive& ar, const char* name, std::string& field);
+bool loadString(boost::archive::text_iarchive& ar, const char* name, std::string& field);
+bool loadString(boost::archive::polymorphic_iarchive& ar, const char* name, std::string& field);
+template <class Archive>
+bool loadString(Archive&, const char*, std::string&) noexcept
+{
+    return false;
+}
+
+} // namespace detail
+
+// A string field. Boost's binary and text readers size a string to the length the archive
+// claims before they read a character of it, and its text reader then reads what there is
+// and keeps the rest of the claimed length as NUL characters: a few bytes of archive could
+// hold the process to gigabytes, and an archive cut inside its last string would load.
+// Loading therefore goes through `detail::loadString`; the archive stays the same byte for byte.
+template <class Archive>
+void serializeString(Archive& ar, const char* name, std::string& field)
+{
+    if constexpr (Archive::is_loading::value) {
+        if (detail::loadString(ar, name, field)) return;
+    }
+    ar& boost::serialization::make_nvp(name, field);
 }
 
 } // namespace frame

@@ -47,7 +47,7 @@ public:
         // The base pair is "ServerReply", not the class name: the peer reads it so.
         frame::serializeBase<ServerReplyMessage, Reply>(ar, "ServerReply", *this);
         ar& boost::serialization::make_nvp("ReturnCode", returnCode_);
-        ar& boost::serialization::make_nvp("ErrorInfo", errorInfo_);
+        frame::serializeString(ar, "ErrorInfo", errorInfo_);
         serializeArrays(ar, "Data", data_);
     }
 

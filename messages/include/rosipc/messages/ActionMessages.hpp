@@ -57,13 +57,13 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<CreateActClientMessage, Message>(ar, "CreateActClientMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("ActPath", actionPath_);
-        ar& boost::serialization::make_nvp("ActName", actionName_);
-        ar& boost::serialization::make_nvp("ActClientClassName", clientClassName_);
-        ar& boost::serialization::make_nvp("OnGoalActiveCB", onGoalActive_);
-        ar& boost::serialization::make_nvp("OnFeedbackReceivedCB", onFeedbackReceived_);
-        ar& boost::serialization::make_nvp("OnResultReceivedCB", onResultReceived_);
-        ar& boost::serialization::make_nvp("QueueName", queueName_);
+        frame::serializeString(ar, "ActPath", actionPath_);
+        frame::serializeString(ar, "ActName", actionName_);
+        frame::serializeString(ar, "ActClientClassName", clientClassName_);
+        frame::serializeString(ar, "OnGoalActiveCB", onGoalActive_);
+        frame::serializeString(ar, "OnFeedbackReceivedCB", onFeedbackReceived_);
+        frame::serializeString(ar, "OnResultReceivedCB", onResultReceived_);
+        frame::serializeString(ar, "QueueName", queueName_);
         serializeArrays(ar, "DependentLibs", dependentLibs_);
     }
 
@@ -374,7 +374,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<ActClientCallbackMessage, Message>(ar, "ActClientCallbackMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle_);
-        ar& boost::serialization::make_nvp("CallBack", callback_);
+        frame::serializeString(ar, "CallBack", callback_);
         serializeArrays(ar, "Data", data_);
     }
 
@@ -415,9 +415,9 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<CreateTestActServerMessage, Message>(ar, "CreateTestActServerMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("ActPath", actionPath_);
-        ar& boost::serialization::make_nvp("ActName", actionName_);
-        ar& boost::serialization::make_nvp("ActServerClassName", serverClassName_);
+        frame::serializeString(ar, "ActPath", actionPath_);
+        frame::serializeString(ar, "ActName", actionName_);
+        frame::serializeString(ar, "ActServerClassName", serverClassName_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()

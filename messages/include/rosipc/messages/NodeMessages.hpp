@@ -43,11 +43,11 @@ public:
     {
         if (version != kMessageClassVersion) return;
         frame::serializeBase<CreateNodeMessage, Message>(ar, "CreateNodeMessage", *this);
-        ar& boost::serialization::make_nvp("Name", name_);
-        ar& boost::serialization::make_nvp("NameSpace", nameSpace_);
+        frame::serializeString(ar, "Name", name_);
+        frame::serializeString(ar, "NameSpace", nameSpace_);
         ar& boost::serialization::make_nvp("Mode", mode_);
         ar& boost::serialization::make_nvp("LogLevel", logLevel_);
-        ar& boost::serialization::make_nvp("LogPath", logPath_);
+        frame::serializeString(ar, "LogPath", logPath_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()
@@ -184,7 +184,7 @@ public:
     {
         if (version != kMessageClassVersion) return;
         frame::serializeBase<ResolveNameMessage, Message>(ar, "ResolveNameMessage", *this);
-        ar& boost::serialization::make_nvp("Name", name_);
+        frame::serializeString(ar, "Name", name_);
         serializeArrays(ar, "Data", data_);
     }
 

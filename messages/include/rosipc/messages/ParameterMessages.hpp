@@ -39,7 +39,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<GetParamMessage, Message>(ar, "GetParamMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("ParamName", paramName_);
+        frame::serializeString(ar, "ParamName", paramName_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()
@@ -74,7 +74,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<SetParamMessage, Message>(ar, "SetParamMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("ParamName", paramName_);
+        frame::serializeString(ar, "ParamName", paramName_);
         serializeArrays(ar, "Value", value_);
     }
 
@@ -140,7 +140,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<HasParamMessage, Message>(ar, "HasParamMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("ParamName", paramName_);
+        frame::serializeString(ar, "ParamName", paramName_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()
@@ -174,7 +174,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<SearchParamMessage, Message>(ar, "SearchParamMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("PartialName", partialName_);
+        frame::serializeString(ar, "PartialName", partialName_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()
@@ -208,7 +208,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<DeleteParamMessage, Message>(ar, "DeleteParamMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("ParamName", paramName_);
+        frame::serializeString(ar, "ParamName", paramName_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()

@@ -45,9 +45,9 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<CreatePublisherMessage, Message>(ar, "CreatePublisherMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("Path", path_);
-        ar& boost::serialization::make_nvp("Topic", topic_);
-        ar& boost::serialization::make_nvp("ClassName", className_);
+        frame::serializeString(ar, "Path", path_);
+        frame::serializeString(ar, "Topic", topic_);
+        frame::serializeString(ar, "ClassName", className_);
         // "QOS", upper-case: the ROS process reads the publisher's settings under this
         // name, although the subscriber and service families write "QoS".
         serializeArrays(ar, "QOS", qos_);

@@ -55,12 +55,12 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<CreateSvcServerMessage, Message>(ar, "CreateSvcServerMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("SvcPath", servicePath_);
-        ar& boost::serialization::make_nvp("SvcName", serviceName_);
-        ar& boost::serialization::make_nvp("SvcServerClassName", serverClassName_);
-        ar& boost::serialization::make_nvp("SvcServerCallbackFunction", serverCallback_);
+        frame::serializeString(ar, "SvcPath", servicePath_);
+        frame::serializeString(ar, "SvcName", serviceName_);
+        frame::serializeString(ar, "SvcServerClassName", serverClassName_);
+        frame::serializeString(ar, "SvcServerCallbackFunction", serverCallback_);
         serializeArrays(ar, "QoS", qos_);
-        ar& boost::serialization::make_nvp("QueueName", queueName_);
+        frame::serializeString(ar, "QueueName", queueName_);
         serializeArrays(ar, "DependentLibs", dependentLibs_);
     }
 
@@ -113,12 +113,12 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<CreateSvcClientMessage, Message>(ar, "CreateSvcClientMessage", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("SvcPath", servicePath_);
-        ar& boost::serialization::make_nvp("SvcName", serviceName_);
-        ar& boost::serialization::make_nvp("SvcClientClassName", clientClassName_);
-        ar& boost::serialization::make_nvp("SvcClientCallbackFunction", clientCallback_);
+        frame::serializeString(ar, "SvcPath", servicePath_);
+        frame::serializeString(ar, "SvcName", serviceName_);
+        frame::serializeString(ar, "SvcClientClassName", clientClassName_);
+        frame::serializeString(ar, "SvcClientCallbackFunction", clientCallback_);
         serializeArrays(ar, "QoS", qos_);
-        ar& boost::serialization::make_nvp("QueueName", queueName_);
+        frame::serializeString(ar, "QueueName", queueName_);
         serializeArrays(ar, "DependentLibs", dependentLibs_);
     }
 
@@ -404,7 +404,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<SvcServerCallbackMessage, Message>(ar, "SvcServerCallbackMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle_);
-        ar& boost::serialization::make_nvp("CallBack", callback_);
+        frame::serializeString(ar, "CallBack", callback_);
         serializeArrays(ar, "Data", data_);
     }
 
@@ -441,7 +441,7 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<SvcClientCallbackMessage, Message>(ar, "SvcClientCallbackMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle_);
-        ar& boost::serialization::make_nvp("CallBack", callback_);
+        frame::serializeString(ar, "CallBack", callback_);
         serializeArrays(ar, "Data", data_);
     }
 

@@ -52,10 +52,10 @@ public:
         // The base pair is "CreateSubscriber", not the class name: the peer reads it so.
         frame::serializeBase<CreateSubscriberMessage, Message>(ar, "CreateSubscriber", *this);
         ar& boost::serialization::make_nvp("NodeHandle", nodeHandle_);
-        ar& boost::serialization::make_nvp("Path", path_);
-        ar& boost::serialization::make_nvp("Topic", topic_);
-        ar& boost::serialization::make_nvp("ClassName", className_);
-        ar& boost::serialization::make_nvp("Callback", callback_);
+        frame::serializeString(ar, "Path", path_);
+        frame::serializeString(ar, "Topic", topic_);
+        frame::serializeString(ar, "ClassName", className_);
+        frame::serializeString(ar, "Callback", callback_);
         serializeArrays(ar, "QoS", qos_);
         serializeArrays(ar, "DependentLibs", dependentLibs_);
         frame::serializeFlag(ar, "IncPubGid", incPubGid_);
@@ -101,7 +101,7 @@ public:
         ar& boost::serialization::make_nvp("Handle", handle_);
         // "CallBack" with a capital B, unlike CreateSubscriberMessage's "Callback": the
         // host reads it so.
-        ar& boost::serialization::make_nvp("CallBack", callback_);
+        frame::serializeString(ar, "CallBack", callback_);
         serializeArrays(ar, "Data", data_);
     }
 
@@ -140,7 +140,7 @@ public:
         frame::serializeBase<StartStopSubscribeMessage, Message>(ar, "StartStopSubscribeMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle_);
         ar& boost::serialization::make_nvp("Command", command_);
-        ar& boost::serialization::make_nvp("Queue", queue_);
+        frame::serializeString(ar, "Queue", queue_);
     }
 
     ROSIPC_DECLARE_SERIALIZE_EXPLICIT()

@@ -120,8 +120,8 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<LookupTransformMessage, Message>(ar, "LookupTransformMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle_);
-        ar& boost::serialization::make_nvp("TargetFrame", targetFrame_);
-        ar& boost::serialization::make_nvp("SourceFrame", sourceFrame_);
+        frame::serializeString(ar, "TargetFrame", targetFrame_);
+        frame::serializeString(ar, "SourceFrame", sourceFrame_);
         ar& boost::serialization::make_nvp("TimeSec", targetTimeSec_);
         ar& boost::serialization::make_nvp("TimeNsec", targetTimeNsec_);
         ar& boost::serialization::make_nvp("TimeoutSec", timeoutSec_);
@@ -325,8 +325,8 @@ public:
         if (version != kMessageClassVersion) return;
         frame::serializeBase<CanTransformMessage, Message>(ar, "CanTransformMessage", *this);
         ar& boost::serialization::make_nvp("Handle", handle_);
-        ar& boost::serialization::make_nvp("TargetFrame", targetFrame_);
-        ar& boost::serialization::make_nvp("SourceFrame", sourceFrame_);
+        frame::serializeString(ar, "TargetFrame", targetFrame_);
+        frame::serializeString(ar, "SourceFrame", sourceFrame_);
         ar& boost::serialization::make_nvp("TimeSec", targetTimeSec_);
         ar& boost::serialization::make_nvp("TimeNsec", targetTimeNsec_);
         ar& boost::serialization::make_nvp("TimeoutSec", timeoutSec_);
