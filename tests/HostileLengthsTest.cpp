@@ -5,6 +5,7 @@
 // archive holds, not for the claim. Where memory is the point, the load runs in a child
 // process under an address-space limit and reports its peak resident memory.
 #include "catalog/Catalog.hpp"
+#include "support/ArchiveErrors.hpp"
 #include "support/InPlace.hpp"
 #include "support/XmlElements.hpp"
 
@@ -33,14 +34,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ROSIPC_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ROSIPC_UNDER_ASAN 1
-#endif
-#endif
 
 namespace rosipc_test {
 namespace {

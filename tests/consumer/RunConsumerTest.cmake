@@ -23,17 +23,7 @@ if(NOT RELATIVE_RPATH)
     set(run_env "LD_LIBRARY_PATH=${libdir}")
 endif()
 
-# Runs a command; stops the test with its output if it fails. Leaves its standard output
-# in `out`.
-function(run)
-    execute_process(COMMAND ${ARGN}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
-    if(NOT rc EQUAL 0)
-        string(REPLACE ";" " " command "${ARGN}")
-        message(FATAL_ERROR "failed (${rc}): ${command}\n${stdout}\n${stderr}")
-    endif()
-    set(out "${stdout}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../RunCommand.cmake)
 
 # The two diagnostic lines of the request at indent 0, as loaded and as loaded again
 # from its own save: two blanks, then each label straight after the previous value.

@@ -5,15 +5,7 @@
 # Run with cmake -P and: ROSIPC_SOURCE_DIR, PARENT_SOURCE_DIR, CONSUMER_SOURCE_DIR, WORK_DIR,
 # GENERATOR, CXX_COMPILER, CXX_FLAGS, CONFIG (the configuration the suite runs in).
 
-function(run)
-    execute_process(COMMAND ${ARGN}
-        RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr)
-    if(NOT rc EQUAL 0)
-        string(REPLACE ";" " " command "${ARGN}")
-        message(FATAL_ERROR "failed (${rc}): ${command}\n${stdout}\n${stderr}")
-    endif()
-    set(out "${stdout}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../RunCommand.cmake)
 
 set(config)
 set(ctest_config)
