@@ -1,10 +1,11 @@
-// Linked into the hostile-archive tests and the fuzz targets only: the global allocation
-// functions of a process whose single allocations are capped, as under an address-space
-// limit, so that a claimed size beyond the cap ends in std::bad_alloc.
+// Linked into the hostile-archive tests only: the global allocation functions of a
+// process whose single allocations are capped, as under an address-space limit, so that a
+// claimed size beyond the cap ends in std::bad_alloc.
 //
-// Why: Boost's string primitive sizes a string to its claimed length before reading it,
-// so a corrupt archive can ask for gigabytes, and the address sanitizer aborts on such a
-// request instead of raising std::bad_alloc. Below the cap the functions behave as the
+// Why: the sweeps also load in place, through archives of their own rather than the
+// transport's readers, and there Boost's text reader sizes a string to its claimed length
+// before reading it, so a corrupt archive can ask for gigabytes; the address sanitizer
+// aborts on such a request instead of raising std::bad_alloc. Below the cap the functions behave as the
 // standard ones. They allocate with malloc and free with free in every form, so new and
 // delete stay paired whichever of them the sanitizer runtime would have supplied.
 #include <cstddef>
