@@ -136,9 +136,14 @@ const std::size_t kSignatureLength = std::strlen(kSignature);
     throw boost::archive::archive_exception(boost::archive::archive_exception::invalid_signature, what);
 }
 
-void checkSignature(std::size_t length, const char* signature)
+// Before a byte of the signature is read.
+void checkSignatureLength(std::size_t length)
 {
     if (length != kSignatureLength) invalidSignature("the signature's length");
+}
+
+void checkSignature(const char* signature)
+{
     if (std::memcmp(signature, kSignature, kSignatureLength) != 0) invalidSignature("the signature");
 }
 
@@ -187,10 +192,10 @@ private:
         if constexpr (kBinary) {
             std::size_t length = 0;
             reader().load_binary(&length, sizeof length);
-            if (length != kSignatureLength) invalidSignature("the signature's length");
+            checkSignatureLength(length);
             std::array<char, 64> signature{};
             reader().load_binary(signature.data(), kSignatureLength);
-            checkSignature(length, signature.data());
+            checkSignature(signature.data());
             // One byte of version; after it a zero byte that Boost skips, except before
             // version 6 and for version 7, whose next byte is skipped only when it is zero.
             const int v = this->m_sb.sbumpc();
@@ -204,11 +209,11 @@ private:
         } else {
             std::size_t length = 0;
             reader() >> length;
-            if (length != kSignatureLength) invalidSignature("the signature's length");
+            checkSignatureLength(length);
             std::array<char, 64> signature{};
             this->stream_.get();
             this->stream_.read(signature.data(), static_cast<std::streamsize>(kSignatureLength));
-            checkSignature(length, signature.data());
+            checkSignature(signature.data());
             reader() >> version;
         }
         this->boost::archive::detail::basic_iarchive::set_library_version(version);
