@@ -1,6 +1,7 @@
 #include "FuzzLoad.hpp"
 
 #include "catalog/Catalog.hpp"
+#include "support/KindPredicates.hpp"
 #include "support/RecordingHandlers.hpp"
 
 #include <rosipc/core/ActorMessage.hpp>
@@ -76,8 +77,8 @@ std::unique_ptr<Base> load(const std::string& archive, ArchiveKind kind)
     }
 }
 
-bool isBinary(ArchiveKind kind) { return kind == ArchiveKind::Binary || kind == ArchiveKind::PolymorphicBinary; }
-bool isXml(ArchiveKind kind) { return kind == ArchiveKind::Xml || kind == ArchiveKind::PolymorphicXml; }
+using rosipc_test::isBinary;
+using rosipc_test::isXml;
 
 // Delivers `message` to a recording handler of the interface it is bound to: exactly one
 // operation must run, with this very object.

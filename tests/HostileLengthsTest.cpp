@@ -56,8 +56,6 @@ constexpr ArchiveKind kCountedKinds[] = {ArchiveKind::Binary, ArchiveKind::Text,
 constexpr ArchiveKind kTextualKinds[] = {ArchiveKind::Text, ArchiveKind::Xml, ArchiveKind::PolymorphicText,
                                          ArchiveKind::PolymorphicXml};
 
-std::string kindName(ArchiveKind kind) { return std::string(foundation::msg_svc::exchange::archiveKindName(kind)); }
-
 // How a load ended, as a child process can report it through a pipe.
 enum class End : int { Loaded, ArchiveError, DataflowError, OutOfMemory, TooLong, OtherError, NoLimit };
 

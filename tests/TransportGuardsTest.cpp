@@ -4,6 +4,7 @@
 // without their attributes.
 #include "support/ArchiveErrors.hpp"
 #include "support/ArchiveKinds.hpp"
+#include "support/KindPredicates.hpp"
 #include "support/ProbeMessages.hpp"
 
 #include <foundation/msg_svc/exchange/Transport.hpp>
@@ -78,9 +79,6 @@ const std::vector<ArchiveKind> kAllKinds{ArchiveKind::Binary,           ArchiveK
                                          ArchiveKind::Xml,              ArchiveKind::PolymorphicBinary,
                                          ArchiveKind::PolymorphicText, ArchiveKind::PolymorphicXml};
 
-bool isBinary(ArchiveKind kind) { return kind == ArchiveKind::Binary || kind == ArchiveKind::PolymorphicBinary; }
-bool isXml(ArchiveKind kind) { return kind == ArchiveKind::Xml || kind == ArchiveKind::PolymorphicXml; }
-std::string kindName(ArchiveKind kind) { return std::string(archiveKindName(kind)); }
 
 const ProbeMessage& sample()
 {

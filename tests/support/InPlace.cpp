@@ -298,16 +298,6 @@ SpannedArchive Subject::saveSpanned(ArchiveKind kind, Placement placement) const
     return record(kind, "object", object);
 }
 
-bool isBinary(ArchiveKind kind) noexcept
-{
-    return kind == ArchiveKind::Binary || kind == ArchiveKind::PolymorphicBinary;
-}
-bool isText(ArchiveKind kind) noexcept
-{
-    return kind == ArchiveKind::Text || kind == ArchiveKind::PolymorphicText;
-}
-bool isXml(ArchiveKind kind) noexcept { return kind == ArchiveKind::Xml || kind == ArchiveKind::PolymorphicXml; }
-
 std::string withNumber(const std::string& archive, const PairSpan& span, ArchiveKind kind, std::uint64_t value)
 {
     std::string out = archive;

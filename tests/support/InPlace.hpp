@@ -5,6 +5,8 @@
 // pair of an archive lies, so a test can cut an archive at a field or rewrite one number.
 #pragma once
 
+#include "support/KindPredicates.hpp"
+
 #include <foundation/msg_svc/exchange/Message.hpp>
 #include <foundation/msg_svc/exchange/Reply.hpp>
 #include <foundation/msg_svc/exchange/Transport.hpp>
@@ -78,9 +80,5 @@ private:
 // text and XML archives).
 std::string withNumber(const std::string& archive, const PairSpan& span, ArchiveKind kind,
                        std::uint64_t value);
-
-bool isBinary(ArchiveKind kind) noexcept;
-bool isText(ArchiveKind kind) noexcept;
-bool isXml(ArchiveKind kind) noexcept;
 
 } // namespace rosipc_test
