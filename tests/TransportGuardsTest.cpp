@@ -4,6 +4,7 @@
 // without their attributes.
 #include "support/ArchiveErrors.hpp"
 #include "support/ArchiveKinds.hpp"
+#include "support/ChildUnderLimit.hpp"
 #include "support/KindPredicates.hpp"
 #include "support/ProbeMessages.hpp"
 
@@ -18,9 +19,6 @@
 #include <boost/serialization/singleton.hpp>
 
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -124,31 +122,6 @@ TEST_P(ArchiveHeader, ASignatureLengthOtherThanTheSignaturesIsRefused)
     EXPECT_NE(loadMessage(saveMessage(sample(), kind), kind), nullptr);
 }
 
-// Peak resident memory of a child that loads `archive` under a 256 MiB address-space
-// limit, or -1 when the load did not end in invalid_signature.
-long peakKibOfRefusedHeader(const std::string& archive, ArchiveKind kind)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        const rlim_t limit = rlim_t{256} << 20;
-        const rlimit rl{limit, limit};
-        if (setrlimit(RLIMIT_AS, &rl) != 0) _exit(2);
-        try {
-            loadMessage(archive, kind);
-        } catch (const boost::archive::archive_exception& e) {
-            _exit(e.code == boost::archive::archive_exception::invalid_signature ? 0 : 3);
-        } catch (...) {
-            _exit(4);
-        }
-        _exit(5);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child) return -2;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return usage.ru_maxrss;
-}
-
 TEST_P(ArchiveHeader, AThreeGibibyteSignatureClaimCostsNoMemory)
 {
 #ifdef ROSIPC_UNDER_ASAN
@@ -157,9 +130,10 @@ TEST_P(ArchiveHeader, AThreeGibibyteSignatureClaimCostsNoMemory)
     const ArchiveKind kind = GetParam();
     // Eight bytes of binary, or eleven of text, that claim 3 GiB.
     const std::string archive = withSignatureLength(kind, std::uint64_t{3} << 30).substr(0, isBinary(kind) ? 8 : 11);
-    const long peak = peakKibOfRefusedHeader(archive, kind);
-    EXPECT_GT(peak, 0) << "the load did not end in invalid_signature";
-    EXPECT_LT(peak, 64 * 1024) << "peak resident KiB";
+    const Report r = inChildUnderLimit(rlim_t{256} << 20, [&] { loadMessage(archive, kind); });
+    EXPECT_EQ(r.end, End::ArchiveError) << r.what;
+    EXPECT_EQ(r.code, boost::archive::archive_exception::invalid_signature) << r.what;
+    EXPECT_LT(r.peakKiB, 64 * 1024) << "peak resident KiB";
 }
 
 INSTANTIATE_TEST_SUITE_P(BinaryAndText, ArchiveHeader,
